@@ -1,0 +1,78 @@
+#include "platform/rtl/Objects.h"
+
+#include "platform/rtl/Exceptions.h"
+
+namespace {
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameAscii(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+}  // namespace
+
+bool TClass::NoCaseLess::operator()(const std::string& a, const std::string& b) const {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const char x = AsciiLower(a[i]), y = AsciiLower(b[i]);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  }
+  return a.size() < b.size();
+}
+
+TClass::TClass(const char* name, const TClass* parent, TComponentFactory factory)
+    : name_(name), parent_(parent), factory_(factory) {}
+
+bool TClass::InheritsFrom(const TClass* ancestor) const {
+  for (const TClass* c = this; c; c = c->parent_)
+    if (c == ancestor) return true;
+  return false;
+}
+
+bool TClass::InheritsFromName(const std::string& ancestorName) const {
+  for (const TClass* c = this; c; c = c->parent_)
+    if (SameAscii(c->name_, ancestorName)) return true;
+  return false;
+}
+
+TComponent* TClass::Create(TComponent* owner) const {
+  if (!factory_) throw EInvalidOperation("Cannot create an instance of class " + name_);
+  return factory_(owner);
+}
+
+void TClass::RegisterProperty(const std::string& name, TPropSetter setter) {
+  properties_[name] = std::move(setter);
+}
+
+void TClass::RegisterMethod(const std::string& name, TMethodBinder binder) {
+  methods_[name] = std::move(binder);
+}
+
+const TPropSetter* TClass::FindProperty(const std::string& name) const {
+  for (const TClass* c = this; c; c = c->parent_) {
+    auto it = c->properties_.find(name);
+    if (it != c->properties_.end()) return &it->second;
+  }
+  return nullptr;
+}
+
+const TMethodBinder* TClass::FindMethod(const std::string& name) const {
+  for (const TClass* c = this; c; c = c->parent_) {
+    auto it = c->methods_.find(name);
+    if (it != c->methods_.end()) return &it->second;
+  }
+  return nullptr;
+}
+
+const TClass* TObject::StaticClass() {
+  static const TClass descriptor("TObject", nullptr, nullptr);
+  return &descriptor;
+}
+
+void TObject::Free(TObject* object) {
+  if (!object) return;
+  object->BeforeDestruction();
+  delete object;
+}
