@@ -30,3 +30,4 @@ QS_DECLARE_EXCEPTION(EFilerError, Exception);     // class registration and reso
 QS_DECLARE_EXCEPTION(EDatabaseError, Exception);  // the database engine's failures
 QS_DECLARE_EXCEPTION(EInvalidOperation, Exception);
 QS_DECLARE_EXCEPTION(EOutOfResources, Exception);
+QS_DECLARE_EXCEPTION(EOverflow, Exception);  // a value outside the range of its type
