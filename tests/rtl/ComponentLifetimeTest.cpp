@@ -38,8 +38,27 @@ class TWindowLike : public TComponent {
   }
 };
 
+// Frees another component when told that any component goes away.
+class TFreeingWatcher : public TComponent {
+  QS_CLASS(TFreeingWatcher, TComponent)
+ public:
+  using TComponent::TComponent;
+  TComponent* victim = nullptr;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    inherited::Notification(component, operation);
+    if (operation == TOperation::opRemove && victim && component != victim) {
+      TComponent* freeing = victim;
+      victim = nullptr;
+      TObject::Free(freeing);
+    }
+  }
+};
+
 QS_IMPLEMENT_COMPONENT(TWatcher, TComponent, {})
 QS_IMPLEMENT_COMPONENT(TWindowLike, TComponent, {})
+QS_IMPLEMENT_COMPONENT(TFreeingWatcher, TComponent, {})
 
 TEST(ComponentLifetime, FreedComponentTellsItsFreeNotificationPartner) {
   TOwned<TWatcher> watcher(New<TWatcher>(nullptr));
@@ -52,6 +71,45 @@ TEST(ComponentLifetime, FreedComponentTellsItsFreeNotificationPartner) {
   EXPECT_EQ(watcher->removed[0].component, window);
   EXPECT_EQ(watcher->removed[0].className, "TWindowLike");
   EXPECT_TRUE(watcher->removed[0].destroying);
+}
+
+TEST(ComponentLifetime, OwnerAndSiblingsSeeTheDyingComponentWhole) {
+  TOwned<TWatcher> owner(New<TWatcher>(nullptr));
+  auto* sibling = New<TWatcher>(owner.get());
+  auto* window = New<TWindowLike>(owner.get());
+  // Components of one owner hear of each other through the owner.
+  sibling->FreeNotification(window);
+
+  TObject::Free(window);
+
+  for (TWatcher* watcher : {owner.get(), sibling}) {
+    ASSERT_EQ(watcher->removed.size(), 1u);
+    EXPECT_EQ(watcher->removed[0].component, window);
+    EXPECT_EQ(watcher->removed[0].className, "TWindowLike");
+    EXPECT_TRUE(watcher->removed[0].destroying);
+  }
+  EXPECT_EQ(owner->ComponentCount(), 1);
+}
+
+TEST(ComponentLifetime, PartnerFreedByAnotherPartnerDuringTheNoticesIsNotToldAgain) {
+  TOwned<TWatcher> survivor(New<TWatcher>(nullptr));
+  auto* second = New<TWatcher>(nullptr);
+  auto* freeing = New<TFreeingWatcher>(nullptr);
+  auto* window = New<TWindowLike>(nullptr);
+  window->FreeNotification(survivor.get());
+  window->FreeNotification(second);
+  window->FreeNotification(freeing);
+  survivor->FreeNotification(second);
+  freeing->victim = second;
+
+  // The last partner is told first and frees the second one; the window must
+  // not tell the freed partner, and the survivor hears of both.
+  TObject::Free(window);
+
+  ASSERT_EQ(survivor->removed.size(), 2u);
+  EXPECT_EQ(survivor->removed[0].component, second);
+  EXPECT_EQ(survivor->removed[1].component, window);
+  TObject::Free(freeing);
 }
 
 TEST(ComponentLifetime, FreeingOwnerFreesItsComponents) {
