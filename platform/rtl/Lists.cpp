@@ -54,25 +54,23 @@ int TList::IndexOf(const void* item) const {
   return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
 }
 
-void TStringList::CheckIndex(int index) const { CheckPosition(index, Count()); }
-
 const std::string& TStringList::Strings(int index) const {
-  CheckIndex(index);
+  CheckPosition(index, Count());
   return entries_[static_cast<size_t>(index)].text;
 }
 
 void TStringList::SetStrings(int index, const std::string& text) {
-  CheckIndex(index);
+  CheckPosition(index, Count());
   entries_[static_cast<size_t>(index)].text = text;
 }
 
 TObject* TStringList::Objects(int index) const {
-  CheckIndex(index);
+  CheckPosition(index, Count());
   return entries_[static_cast<size_t>(index)].object;
 }
 
 void TStringList::SetObject(int index, TObject* object) {
-  CheckIndex(index);
+  CheckPosition(index, Count());
   entries_[static_cast<size_t>(index)].object = object;
 }
 
@@ -87,7 +85,7 @@ void TStringList::InsertObject(int index, const std::string& text, TObject* obje
 }
 
 void TStringList::Delete(int index) {
-  CheckIndex(index);
+  CheckPosition(index, Count());
   entries_.erase(entries_.begin() + index);
 }
 

@@ -64,7 +64,5 @@ class TStringList : public TObject {
     std::string text;
     TObject* object;
   };
-  void CheckIndex(int index) const;
-
   std::vector<Entry> entries_;
 };
