@@ -1,0 +1,94 @@
+#include "platform/db/ADOConnection.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/ConnectionString.h"
+#include "platform/db/SqliteEngine.h"
+#include "platform/rtl/Exceptions.h"
+
+QS_IMPLEMENT_COMPONENT(TADOConnection, TComponent, {})
+
+TADOConnection::TADOConnection(TComponent* owner) : TComponent(owner) {}
+
+TADOConnection::~TADOConnection() { Close(); }
+
+void TADOConnection::SetConnectionString(const std::string& value) {
+  if (Connected())
+    throw EDatabaseError("Cannot change the connection string of an open connection");
+  connectionString_ = value;
+}
+
+std::string TADOConnection::Provider() const {
+  return ConnectionStringValue(connectionString_, "Provider");
+}
+
+void TADOConnection::SetBusyTimeout(int milliseconds) {
+  busyTimeoutMs_ = milliseconds < 0 ? 0 : milliseconds;
+  if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
+
+void TADOConnection::SetConnected(bool value) {
+  if (value)
+    Open();
+  else
+    Close();
+}
+
+void TADOConnection::Open() {
+  if (db_) return;
+  const std::string source = ConnectionStringValue(connectionString_, "Data Source");
+  if (source.empty()) throw EDatabaseError("The connection string names no Data Source");
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(source.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    throw EDatabaseError("Cannot open the database '" + source + "': " + text);
+  }
+  sqlite3_busy_timeout(db, busyTimeoutMs_);
+  db_ = db;
+}
+
+void TADOConnection::Close() {
+  if (!db_) return;
+  // Closing rolls back a transaction that is still running.
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+sqlite3* TADOConnection::Handle() {
+  Open();
+  return db_;
+}
+
+void TADOConnection::RunControl(const char* sql) {
+  sqlite3* db = Handle();
+  TSqliteLock lock(db);
+  TSqliteStatement(db, sql).RunToEnd();
+}
+
+int TADOConnection::BeginTrans() {
+  if (InTransaction()) throw EDatabaseError("A transaction is running already");
+  RunControl("BEGIN IMMEDIATE");
+  return 1;
+}
+
+void TADOConnection::CommitTrans() {
+  if (!InTransaction()) throw EDatabaseError("No transaction is running");
+  RunControl("COMMIT");
+}
+
+void TADOConnection::RollbackTrans() {
+  if (!InTransaction()) throw EDatabaseError("No transaction is running");
+  RunControl("ROLLBACK");
+}
+
+bool TADOConnection::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+int TADOConnection::Execute(const std::string& sql) {
+  sqlite3* db = Handle();
+  TSqliteLock lock(db);
+  return static_cast<int>(TSqliteStatement(db, sql).RunToEnd());
+}

@@ -1,0 +1,32 @@
+#include "platform/db/ADOQuery.h"
+
+#include "platform/db/ConnectionReference.h"
+#include "platform/db/SqliteEngine.h"
+#include "platform/rtl/Exceptions.h"
+
+QS_IMPLEMENT_COMPONENT(TADOQuery, TDataSet, {})
+
+TADOQuery::TADOQuery(TComponent* owner) : TDataSet(owner), sql_(New<TStringList>()) {}
+
+void TADOQuery::SetConnection(TADOConnection* value) {
+  RelinkConnection(*this, connection_, value);
+}
+
+void TADOQuery::SetSQLText(const std::string& text) {
+  sql_->Clear();
+  sql_->Add(text);
+}
+
+void TADOQuery::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == connection_) connection_ = nullptr;
+}
+
+void TADOQuery::OpenCursor(TRecordBuffer& buffer) {
+  sqlite3* db = RequireConnection(connection_).Handle();
+  TSqliteLock lock(db);
+  TSqliteStatement statement(db, sql_->Text());
+  if (statement.ColumnCount() == 0)
+    throw EDatabaseError("CommandText does not return a result set");
+  buffer.Load(statement.Handle());
+}

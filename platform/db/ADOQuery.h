@@ -1,0 +1,34 @@
+// TADOQuery: a dataset holding the rows of one SQL statement on a connection.
+#pragma once
+
+#include <string>
+
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Lists.h"
+
+class TADOConnection;
+
+class TADOQuery : public TDataSet {
+  QS_CLASS(TADOQuery, TDataSet)
+
+ public:
+  explicit TADOQuery(TComponent* owner);
+
+  TADOConnection* Connection() const { return connection_; }
+  void SetConnection(TADOConnection* value);
+  // The statement, as lines; Open runs their text.
+  TStringList* SQL() const { return sql_.get(); }
+  // Replaces the statement by one text.
+  void SetSQLText(const std::string& text);
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+  // Connects when needed. Raises EDatabaseError without a connection, for a
+  // statement that returns no result set (it is not run) and when the
+  // engine fails.
+  void OpenCursor(TRecordBuffer& buffer) override;
+
+ private:
+  TADOConnection* connection_ = nullptr;
+  TOwned<TStringList> sql_;
+};

@@ -1,0 +1,73 @@
+#include "platform/db/DataSet.h"
+
+#include "platform/rtl/Exceptions.h"
+
+QS_IMPLEMENT_CLASS(TDataSet, TComponent)
+
+TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
+
+void TDataSet::SetActive(bool value) {
+  if (value)
+    Open();
+  else
+    Close();
+}
+
+void TDataSet::Open() {
+  if (active_) return;
+  fields_.Clear();
+  try {
+    OpenCursor(buffer_);
+  } catch (...) {
+    buffer_.Clear();
+    throw;
+  }
+  for (int c = 0; c < buffer_.ColumnCount(); ++c)
+    fields_.Add(std::make_unique<TField>(*this, c, buffer_.ColumnName(c)));
+  active_ = true;
+  First();
+}
+
+void TDataSet::Close() {
+  active_ = false;
+  buffer_.Clear();
+  row_ = 0;
+  bof_ = eof_ = true;
+}
+
+void TDataSet::CheckActive() const {
+  if (!active_) throw EDatabaseError("Cannot perform this operation on a closed dataset");
+}
+
+void TDataSet::First() {
+  CheckActive();
+  row_ = 0;
+  bof_ = true;
+  eof_ = IsEmpty();
+}
+
+void TDataSet::Next() {
+  CheckActive();
+  if (row_ + 1 < buffer_.RowCount()) {
+    ++row_;
+    bof_ = false;
+  } else {
+    eof_ = true;
+  }
+}
+
+int TDataSet::RecordCount() const {
+  CheckActive();
+  return buffer_.RowCount();
+}
+
+int TDataSet::RecNo() const {
+  CheckActive();
+  return IsEmpty() ? 0 : row_ + 1;
+}
+
+const TDbCell* TDataSet::CurrentCell(int column) const {
+  CheckActive();
+  if (IsEmpty()) return nullptr;
+  return &buffer_.Cell(row_, column);
+}
