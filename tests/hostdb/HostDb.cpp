@@ -54,14 +54,6 @@ int64_t HostDbTest::Integer(const std::string& sql) {
   return value;
 }
 
-double HostDbTest::Real(const std::string& sql) {
-  sqlite3_stmt* statement = Prepare(db, sql);
-  if (!statement) return -1;
-  double value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_double(statement, 0) : -1;
-  sqlite3_finalize(statement);
-  return value;
-}
-
 std::vector<std::string> HostDbTest::Rows(const std::string& sql) {
   std::vector<std::string> rows;
   sqlite3_stmt* statement = Prepare(db, sql);

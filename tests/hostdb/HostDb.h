@@ -21,7 +21,6 @@ class HostDbTest : public ::testing::Test {
   // "<null>" for a null value.
   std::string Text(const std::string& sql);
   int64_t Integer(const std::string& sql);
-  double Real(const std::string& sql);
   // Every row, its columns joined by '|'.
   std::vector<std::string> Rows(const std::string& sql);
 
