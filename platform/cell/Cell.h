@@ -1,5 +1,7 @@
 // TCell: the spreadsheet control. It keeps one sheet in memory, built through
-// the control's operations, and saves it as an Excel 97-2003 .xls file.
+// the control's operations, and saves it as an Excel 97-2003 .xls file. The
+// operations keep the names of the control's dispatch interface; callers
+// call them as ordinary methods.
 //
 // The control's codes and units, mapped onto the sheet writer:
 // - alignment codes are bit sets: 1 left, 2 right, 4 centre (horizontal) and

@@ -7,10 +7,9 @@
 
 namespace {
 
-// Excel expects XF 0 to 14 to be style formats and XF 15 the default cell
-// format; our own formats follow.
+// Excel expects XF 0 to 14 to be style formats and XF 15 (kDefaultCellXf)
+// the default cell format; our own formats follow.
 constexpr uint16_t kStyleXfCount = 15;
-constexpr uint16_t kDefaultCellXf = 15;
 constexpr size_t kMaxXfCount = 4050;
 // Font index 4 does not exist in BIFF: the fifth FONT record gets index 5.
 constexpr uint16_t kDefaultFontCopies = 4;
@@ -128,19 +127,13 @@ void XlsFormatTable::Add(const XlsCellFormat& format) {
   if (xfIndexes_.contains(format)) return;
   if (!fontIndexes_.contains(format.font)) {
     if (fonts_.size() >= kMaxFontCount) throw Exception("表格中的字体种类过多");
-    fontIndexes_[format.font] = FontIndex(format.font);
+    // Index 4 does not exist, so the fonts after the default's copies start at 5.
+    fontIndexes_[format.font] = static_cast<uint16_t>(fonts_.size() + kDefaultFontCopies);
     fonts_.push_back(format.font);
   }
   if (kDefaultCellXf + 1 + formats_.size() >= kMaxXfCount) throw Exception("表格中的格式种类过多");
   xfIndexes_[format] = static_cast<uint16_t>(kDefaultCellXf + 1 + formats_.size());
   formats_.push_back(format);
-}
-
-uint16_t XlsFormatTable::FontIndex(const XlsFont& font) const {
-  const auto it = fontIndexes_.find(font);
-  if (it != fontIndexes_.end()) return it->second;
-  // A font not yet listed takes the next index, skipping the missing 4.
-  return static_cast<uint16_t>(fonts_.size() + kDefaultFontCopies);
 }
 
 void XlsFormatTable::Write(biff::BiffStream& stream) const {
@@ -149,7 +142,7 @@ void XlsFormatTable::Write(biff::BiffStream& stream) const {
   const XlsCellFormat defaults;
   for (uint16_t i = 0; i < kStyleXfCount; ++i) WriteXf(stream, 0, defaults, true);
   WriteXf(stream, 0, defaults, false);
-  for (const auto& format : formats_) WriteXf(stream, FontIndex(format.font), format, false);
+  for (const auto& format : formats_) WriteXf(stream, fontIndexes_.at(format.font), format, false);
   ByteBuffer style;
   style.U16(0x8000);  // built-in style on XF 0
   style.U8(0);        // "Normal"

@@ -11,6 +11,9 @@
 
 class XlsFormatTable {
  public:
+  // The XF of cells in the default format.
+  static constexpr uint16_t kDefaultCellXf = 15;
+
   // Collects the formats of every cell of the sheet.
   explicit XlsFormatTable(const XlsSheet& sheet);
 
@@ -22,7 +25,6 @@ class XlsFormatTable {
 
  private:
   void Add(const XlsCellFormat& format);
-  uint16_t FontIndex(const XlsFont& font) const;
 
   std::vector<XlsFont> fonts_;
   std::map<XlsFont, uint16_t> fontIndexes_;

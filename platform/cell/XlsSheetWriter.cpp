@@ -11,7 +11,7 @@ constexpr double kPixelsPerDigit = 7.0;
 constexpr int kMaxColWidthUnits = 255 * 256;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kMaxRowHeightTwips = 8190;
-constexpr uint16_t kDefaultCellXf = 15;
+constexpr uint16_t kDefaultCellXf = XlsFormatTable::kDefaultCellXf;
 constexpr size_t kMergesPerRecord = 1026;
 
 uint16_t ColWidthUnits(int pixels) {
