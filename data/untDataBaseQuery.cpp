@@ -1,0 +1,65 @@
+#include "data/untDataBaseQuery.h"
+
+#include <cstring>
+
+#include "platform/db/ADOCommand.h"
+#include "platform/rtl/SyncObjs.h"
+
+QS_IMPLEMENT_COMPONENT(TARQuery, TADOQuery, {})
+
+namespace {
+// {00000000-0000-0000-C000-000000000046}
+constexpr TGUID IID_IUnknown = {0, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
+bool SameGuid(const TGUID& a, const TGUID& b) {
+  return a.D1 == b.D1 && a.D2 == b.D2 && a.D3 == b.D3 && std::memcmp(a.D4, b.D4, sizeof a.D4) == 0;
+}
+}  // namespace
+
+TARQuery::TARQuery(TComponent* owner) : TADOQuery(owner) {}
+
+int32_t TARQuery::QueryInterface(const TGUID& Iid, void** Obj) {
+  if (!SameGuid(Iid, IID_IARQuery) && !SameGuid(Iid, IID_IUnknown)) {
+    if (Obj) *Obj = nullptr;
+    return E_NOINTERFACE;
+  }
+  _AddRef();
+  if (Obj) *Obj = static_cast<IARQuery*>(this);
+  return S_OK;
+}
+
+int32_t TARQuery::_AddRef() { return InterlockedIncrement(FRefCount); }
+
+int32_t TARQuery::_Release() {
+  const int32_t count = InterlockedDecrement(FRefCount);
+  if (count == 0 && !FDestroying) TObject::Free(this);
+  return count;
+}
+
+void TARQuery::BeforeDestruction() {
+  FDestroying = true;
+  inherited::BeforeDestruction();
+}
+
+void OpenQuery(TAdoConn* Conn, const std::string& SQL, IARQueryPtr& Query) {
+  Query.Reset();
+  // Held by a handle from the start, so a failure below frees it.
+  TARQuery* query = New<TARQuery>(nullptr);
+  IARQueryPtr opened(query);
+  query->SetSQLText(SQL);
+  query->SetConnection(Conn);
+  query->Open();
+  Query = std::move(opened);
+}
+
+void ExecSQL(TAdoConn* Conn, const std::string& SQL) {
+  TOwned<TADOCommand> command(New<TADOCommand>(nullptr));
+  command->SetConnection(Conn);
+  command->SetCommandText(SQL);
+  command->Execute();
+}
+
+void ReleaseARQuery(TARQuery* Query) {
+  if (!Query) return;
+  IARQueryPtr probe(Query);
+}

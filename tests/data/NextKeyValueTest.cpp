@@ -1,0 +1,82 @@
+// The next division id of the year and the money-unit conversion.
+#include <gtest/gtest.h>
+
+#include "controls/gunNextKeyValue.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+class NextKeyValueTest : public ::testing::Test {
+ protected:
+  TTestDatabase db;
+
+  void AddDivision(int year, const std::string& id) {
+    db.Exec("insert into busibudgetDivid (DataYear, BudgId) values (" + std::to_string(year) + "," +
+            id + ")");
+  }
+  std::string NextId() {
+    std::string id = "unset";
+    GetNewDividBudgId(id);
+    return id;
+  }
+};
+
+TEST_F(NextKeyValueTest, FirstIdOfAYearIsOne) {
+  AddDivision(TTestDatabase::kYear - 1, "'7'");
+  EXPECT_EQ(NextId(), "1");
+}
+
+TEST_F(NextKeyValueTest, IdsCompareAsNumbers) {
+  for (const char* id : {"'1'", "'2'", "'10'"}) AddDivision(TTestDatabase::kYear, id);
+  AddDivision(TTestDatabase::kYear + 1, "'99'");
+  EXPECT_EQ(NextId(), "11");
+}
+
+TEST_F(NextKeyValueTest, EmptyAndPaddedIdsCountAsTheirNumbers) {
+  for (const char* id : {"null", "''", "' 4 '"}) AddDivision(TTestDatabase::kYear, id);
+  EXPECT_EQ(NextId(), "5");
+}
+
+TEST_F(NextKeyValueTest, IdsInsertedInOneTransactionFollowEachOther) {
+  AddDivision(TTestDatabase::kYear, "'3'");
+  ASSERT_TRUE(BeginDefTrans());
+  std::vector<std::string> ids;
+  for (int i = 0; i < 3; ++i) {
+    ids.push_back(NextId());
+    AddDivision(TTestDatabase::kYear, "'" + ids.back() + "'");
+  }
+  RollbackDefTrans();
+  EXPECT_EQ(ids, (std::vector<std::string>{"4", "5", "6"}));
+  EXPECT_EQ(NextId(), "4");
+}
+
+TEST_F(NextKeyValueTest, KeyOfAnyTableUnderACondition) {
+  db.Exec("insert into pubbudgetkind (bkid, bkname) values ('8', 'a')");
+  db.Exec("insert into pubbudgetkind (bkid, bkname) values ('20', 'b')");
+  std::string value;
+  GetNextKeyValue("pubbudgetkind", "bkid", "bkname = 'a'", value);
+  EXPECT_EQ(value, "9");
+  GetNextKeyValue("pubbudgetkind", "bkid", "", value);
+  EXPECT_EQ(value, "21");
+}
+
+TEST_F(NextKeyValueTest, FailingStatementRaisesWithAnEmptyValue) {
+  std::string value = "old";
+  EXPECT_THROW(GetNextKeyValue("nosuchtable", "budgid", "", value), EDatabaseError);
+  EXPECT_EQ(value, "");
+}
+
+TEST(ConvertMoneyUnitTest, ConvertsBetweenYuanAndTenThousandYuan) {
+  struct Case {
+    int from, to;
+    double value, expected;
+  };
+  const Case cases[] = {
+      {1, 0, 1.5, 15000}, {0, 1, 15000, 1.5}, {1, 1, 2.25, 2.25},
+      {0, 0, 2.25, 2.25}, {2, 1, 30000, 3},   {1, 2, 30000, 3},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(ConvertMoneyUnit(c.from, c.to, c.value), c.expected) << c.from << "->" << c.to;
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "host/database/HostSchema.h"
+#include "shell/untPlugInEntry.h"
+
+namespace {
+std::string FreshPath() {
+  static std::atomic<int> counter{0};
+  const auto name = "qs-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db";
+  return (std::filesystem::temp_directory_path() / name).string();
+}
+
+void CreateSchemaFile(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot create " << path;
+  } else {
+    CreateHostSchema(db);
+  }
+  sqlite3_close(db);
+}
+}  // namespace
+
+TTestDatabase::TTestDatabase(const std::string& provider)
+    : path_(FreshPath()), manager_(New<TDbManager>(nullptr)), savedContext_(HostContext) {
+  CreateSchemaFile(path_);
+  manager_->SetConnectionString(ConnectionString(provider));
+  def_ = manager_->GetConnection("Def");
+  def_->Open();
+  context_.Year = kYear;
+  context_.DbManager = manager_.get();
+  HostContext = &context_;
+}
+
+TTestDatabase::~TTestDatabase() {
+  HostContext = savedContext_;
+  manager_.reset();
+  std::error_code ignored;
+  std::filesystem::remove(path_, ignored);
+}
+
+std::string TTestDatabase::ConnectionString(const std::string& provider) const {
+  return "Provider=" + provider + ";Data Source=" + path_;
+}
+
+void TTestDatabase::Exec(const std::string& sql) {
+  try {
+    def_->Execute(sql);
+  } catch (const Exception& e) {
+    ADD_FAILURE() << e.Message() << " in: " << sql;
+  }
+}
+
+std::string TTestDatabase::Text(const std::string& sql) {
+  IARQueryPtr query;
+  try {
+    OpenQuery(def_, sql, query);
+  } catch (const Exception& e) {
+    ADD_FAILURE() << e.Message() << " in: " << sql;
+    return "<error>";
+  }
+  TARQuery* q = query->GetQuery();
+  return q->IsEmpty() ? "<none>" : q->Fields()[0]->AsString();
+}
