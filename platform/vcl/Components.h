@@ -59,6 +59,14 @@ class TComponent : public TPersistent {
 
   void BeforeDestruction() override;
 
+  // Told by the form-resource reader which component encloses this one in
+  // the resource (`object` nesting): controls take it as their parent, menu
+  // items as their parent item. Does nothing by default.
+  virtual void SetParentComponent(TComponent* parent) {}
+  // Runs once the whole form resource this component came from has been
+  // read; clears csLoading. Overrides call inherited first.
+  virtual void Loaded() { SetStateFlag(csLoading, false); }
+
  protected:
   ~TComponent() override;
   // Told of components inserted into or removed from the owner chain and of

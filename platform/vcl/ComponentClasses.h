@@ -1,0 +1,14 @@
+// The component classes form resources may name, by class name (ASCII case
+// ignored). The layer's own controls are registered on first use; other
+// classes register themselves (a published field registers its class).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+class TClass;
+
+void RegisterComponentClass(const TClass* componentClass);
+void RegisterComponentClasses(std::initializer_list<const TClass*> classes);
+// The registered class of that name, or nullptr.
+const TClass* FindComponentClass(const std::string& name);

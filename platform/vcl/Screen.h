@@ -1,0 +1,46 @@
+// The screen object: its size, the cursor and the list of forms.
+// `Screen` is a replaceable global like `Application`.
+#pragma once
+
+#include <vector>
+
+#include "platform/vcl/Components.h"
+#include "platform/vcl/Graphics.h"
+
+class TCustomForm;
+
+class TScreen : public TComponent {
+  QS_CLASS(TScreen, TComponent)
+
+ public:
+  using TComponent::TComponent;
+
+  // The size in pixels, from the application's backend.
+  int Width() const;
+  int Height() const;
+
+  TCursor Cursor() const { return cursor_; }
+  // Stores the cursor and tells the backend.
+  void SetCursor(TCursor cursor);
+
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+  TCustomForm* Forms(int index) const;
+  void AddForm(TCustomForm* form);
+  void RemoveForm(TCustomForm* form);
+
+ private:
+  TCursor cursor_ = crDefault;
+  std::vector<TCustomForm*> forms_;
+};
+
+extern TScreen* Screen;
+
+// Shows the hourglass cursor for its lifetime and restores the default
+// cursor however the scope is left.
+class THourGlassCursor {
+ public:
+  THourGlassCursor();
+  ~THourGlassCursor();
+  THourGlassCursor(const THourGlassCursor&) = delete;
+  THourGlassCursor& operator=(const THourGlassCursor&) = delete;
+};
