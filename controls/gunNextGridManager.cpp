@@ -1,0 +1,285 @@
+#include "controls/gunNextGridManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "controls/gunGridLayoutFile.h"
+#include "controls/gunGridSheet.h"
+#include "data/untDataBase.h"
+#include "platform/grid/NxColumnClasses.h"
+#include "platform/grid/NxGrid.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FloatText.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/Text.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/SaveDialog.h"
+#include "platform/vcl/Screen.h"
+
+QS_IMPLEMENT_CLASS(TNextGridManager, TObject)
+
+namespace {
+constexpr int kHeaderSize = 20;
+constexpr int kRowSize = 20;
+// The system colour of menu bars.
+constexpr TColor kMenuBarColor = static_cast<TColor>(0xFF00001E);
+constexpr TColor kTotalRowColor = RGB(200, 200, 255);
+constexpr char kTotalCaption[] = "合计";
+constexpr char kNumberMask[] = "#,##0.00";
+constexpr char kExportFilter[] = "文件类型 (*.xls)|*.xls";
+// A grid with fewer columns than this has not been built yet.
+constexpr int kBuiltColumnMinimum = 3;
+
+std::string LayoutFileName(const std::string& name) {
+  const std::filesystem::path exe(Application->ExeName());
+  const std::string folder = exe.has_parent_path() ? exe.parent_path().string() + "/" : "";
+  return folder + name + ".for";
+}
+
+TNextGrid& RequireGrid(TNextGrid* grid) {
+  if (!grid) throw EInvalidOperation("No grid given to the grid manager");
+  return *grid;
+}
+
+// The grid column of a definition, or nullptr for a kind that makes none.
+TNxCustomColumn* NewColumn(const TDTFieldType& definition) {
+  switch (definition.xcFieldDataType) {
+    case fdkCheckBox: {
+      auto* column = New<TNxCheckBoxColumn>(nullptr);
+      column->SetAlignment(taCenter);
+      column->SetOptions({coCanClick, coCanInput, coCanSort, coEditing, coPublicUsing});
+      return column;
+    }
+    case fdkNumber: {
+      auto* column = New<TNxNumberColumn>(nullptr);
+      column->SetFormatMask(kNumberMask);
+      return column;
+    }
+    case fdkText:
+    case fdkPlainText:
+      return New<TNxTextColumn>(nullptr);
+    default:
+      return nullptr;
+  }
+}
+
+// Ends the grid's update however the load is left.
+class TGridUpdate {
+ public:
+  explicit TGridUpdate(TNextGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
+  ~TGridUpdate() { grid_.EndUpdate(); }
+  TGridUpdate(const TGridUpdate&) = delete;
+  TGridUpdate& operator=(const TGridUpdate&) = delete;
+
+ private:
+  TNextGrid& grid_;
+};
+
+// Closes the opened query however the load is left; the handle frees it.
+class TQueryClose {
+ public:
+  explicit TQueryClose(IARQueryPtr& query) : query_(query) {}
+  ~TQueryClose() {
+    if (!query_) return;
+    TARQuery* opened = query_->GetQuery();
+    opened->Close();
+    ReleaseARQuery(opened);
+  }
+  TQueryClose(const TQueryClose&) = delete;
+  TQueryClose& operator=(const TQueryClose&) = delete;
+
+ private:
+  IARQueryPtr& query_;
+};
+}  // namespace
+
+TNextGridManager::TNextGridManager(TObject* AOwner, const TDTFieldTypes& Fields,
+                                   const std::string& Name)
+    : FIniFileName(LayoutFileName(Name)), FSelf(std::make_shared<TNextGridManager*>(this)) {
+  EnsureCell();
+  FFields.reserve(Fields.size());
+  for (PDTFieldType definition : Fields) FFields.emplace_back(definition);
+}
+
+TNextGridManager::~TNextGridManager() = default;
+
+void TNextGridManager::EnsureCell() {
+  if (!FCell) FCell.reset(New<TCell>(nullptr));
+}
+
+void TNextGridManager::BuildColumns(TNextGrid* Grid, int X, int Y) {
+  TNextGrid& grid = RequireGrid(Grid);
+  LoadSettings(1);
+  grid.ClearRows();
+  grid.Columns().Clear();
+  grid.SetHeaderSize(kHeaderSize);
+  grid.SetRowSize(kRowSize);
+  grid.SetOptions({goHeader, goSelectFullRow});
+  grid.SetGridLinesColor(kMenuBarColor);
+  for (const auto& definition : FFields) {
+    TOwned<TNxCustomColumn> column(NewColumn(*definition));
+    if (!column) continue;
+    column->SetName(definition->strFieldName);
+    column->Header().SetCaption(definition->strFieldTital);
+    column->Header().SetAlignment(taCenter);
+    column->SetVisible(definition->xcFieldType == kFieldShown);
+    column->SetWidth(definition->intFieldLen);
+    grid.Columns().Add(column.get());
+    column.release();
+  }
+}
+
+void TNextGridManager::InstallGridHandlers(TNextGrid& Grid) {
+  std::weak_ptr<TNextGridManager*> self = FSelf;
+  Grid.OnBeforeEdit = [self](TObject* Sender, int ACol, int ARow, bool& Accept) {
+    if (auto manager = self.lock()) (*manager)->GridBeforeEdit(Sender, ACol, ARow, Accept);
+  };
+  Grid.OnKeyPress = [self](TObject* Sender, char& Key) {
+    if (auto manager = self.lock()) (*manager)->GridKeyPress(Sender, Key);
+  };
+}
+
+int TNextGridManager::LoadedColumnCount(const TNextGrid& Grid) const {
+  return std::min(static_cast<int>(FFields.size()), Grid.Columns().Count());
+}
+
+void TNextGridManager::LoadGrid(TNextGrid* Grid, const std::string& SQL, bool AddTotalRow,
+                                bool HalveTotals, bool AddRowNumber) {
+  TNextGrid& grid = RequireGrid(Grid);
+  FLoading = true;
+  FHasTotalRow = false;
+  grid.SetAppearanceOptions({aoBoldTextSelection, aoHighlightSlideCells});
+  InstallGridHandlers(grid);
+  bool finished = true;
+  {
+    IARQueryPtr query;
+    TQueryClose closeQuery(query);
+    THourGlassCursor hourGlass;
+    TGridUpdate update(grid);
+    if (grid.Columns().Count() < kBuiltColumnMinimum) BuildColumns(&grid, 0, 0);
+    grid.ClearRows();
+    if (OpenDefQuery(SQL, query)) {
+      TARQuery& result = *query->GetQuery();
+      finished = !result.IsEmpty() && FillRows(grid, result, AddRowNumber);
+      if (finished && AddTotalRow) this->AddTotalRow(grid, HalveTotals);
+    }
+  }
+  if (!finished) return;
+  FLoading = false;
+  if (grid.RowCount() > 0) grid.SetSelectedRow(0);
+}
+
+bool TNextGridManager::FillRows(TNextGrid& Grid, TDataSet& Query, bool AddRowNumber) {
+  const int columns = LoadedColumnCount(Grid);
+  std::vector<const TField*> fields;
+  fields.reserve(static_cast<size_t>(columns));
+  for (int c = 0; c < columns; ++c) fields.push_back(Query.FieldByName(FFields[c]->strFieldName));
+  const int valueColumns = AddRowNumber ? columns - 1 : columns;
+  const int recordCount = Query.RecordCount();
+  Query.First();
+  Grid.AddRow(recordCount);
+  int rowNo = 0;
+  while (!Query.Eof()) {
+    if (!FLoading) return false;
+    const int row = rowNo++;
+    for (int c = 0; c < valueColumns; ++c) Grid.SetCells(c, row, fields[c]->AsString());
+    if (AddRowNumber && columns > 0) Grid.SetCells(columns - 1, row, IntToStr(rowNo));
+    if (OnLoadRow) OnLoadRow(this, Query.Fields(), rowNo, recordCount);
+    Query.Next();
+  }
+  return true;
+}
+
+void TNextGridManager::AddTotalRow(TNextGrid& Grid, bool HalveTotals) {
+  const int columns = LoadedColumnCount(Grid);
+  const auto begin = FFields.begin();
+  if (std::none_of(begin, begin + columns,
+                   [](const auto& d) { return d->xcFieldDataType == fdkNumber; }))
+    return;
+  const int dataRows = Grid.RowCount();
+  Grid.AddRow(1);
+  bool captionWritten = false;
+  for (int c = 0; c < columns; ++c) {
+    const TDTFieldType& definition = *FFields[c];
+    if (definition.xcFieldDataType == fdkNumber) {
+      double sum = 0;
+      for (int r = 0; r < dataRows; ++r) sum += Grid.CellAsFloat(c, r);
+      if (HalveTotals) sum /= 2;
+      Grid.SetCells(c, dataRows, FloatToStr(sum));
+    } else if (!captionWritten && definition.xcFieldDataType == fdkText &&
+               definition.xcFieldType == kFieldShown) {
+      Grid.SetCells(c, dataRows, kTotalCaption);
+      captionWritten = true;
+    }
+    Grid.SetCellColor(c, dataRows, kTotalRowColor);
+  }
+  FHasTotalRow = true;
+}
+
+std::string TNextGridManager::GetCellText(TNextGrid* Grid, int Row,
+                                          const std::string& FieldName) const {
+  const TNextGrid& grid = RequireGrid(Grid);
+  const TNxCustomColumn* column = grid.Columns().ColumnByName(FieldName);
+  if (!column) throw EListError("The grid has no column named '" + FieldName + "'");
+  return grid.Cells(grid.Columns().IndexOf(column), Row);
+}
+
+Currency TNextGridManager::GetCellCurrency(TNextGrid* Grid, int Row,
+                                           const std::string& FieldName) const {
+  return StrToCurr(GetCellText(Grid, Row, FieldName));
+}
+
+void TNextGridManager::GridBeforeEdit(TObject* Sender, int ACol, int ARow, bool& Accept) {
+  const auto* grid = ObjectAs<TNextGrid>(Sender);
+  if (FHasTotalRow && grid && ARow == grid->RowCount() - 1) Accept = false;
+}
+
+void TNextGridManager::GridKeyPress(TObject* Sender, char& Key) {}
+
+bool TNextGridManager::LoadSettings(int Mode) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(FIniFileName, error)) return false;
+  TOwned<TIniFile> ini(New<TIniFile>(FIniFileName));
+  switch (Mode) {
+    case 1:
+      return ReadLayoutDefinitions(*ini, FFields);
+    case 0: {
+      TEdgeTexts texts;
+      if (!ReadEdgeTexts(*ini, texts)) return false;
+      WriteEdgeRows(texts.TopLeft, texts.TopCenter, texts.TopRight, texts.BottomLeft,
+                    texts.BottomCenter, texts.BottomRight);
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+void TNextGridManager::ExportToExcel(TNextGrid* Grid, const std::string& Title) {
+  TOwned<TSaveDialog> dialog(New<TSaveDialog>(nullptr));
+  dialog->SetFilter(kExportFilter);
+  THourGlassCursor hourGlass;
+  FillCell(Grid, Title);
+  if (dialog->Execute()) FCell->SaveSheetFile(dialog->FileName() + ".xls");
+}
+
+void TNextGridManager::FillCell(TNextGrid* Grid, const std::string& Title) {
+  const TNextGrid& grid = RequireGrid(Grid);
+  EnsureCell();
+  FillSheetFromGrid(*FCell, grid, FExportStartCol, FExportStartRow);
+  if (LoadSettings(0)) {
+    DrawSheetLines(*FCell, FExportStartRow - 1, FCell->Rows() - 2);
+    return;
+  }
+  WriteSheetTitle(*FCell, grid, Title);
+  DrawSheetLines(*FCell, FExportStartRow - 1, FCell->Rows() - 1);
+}
+
+void TNextGridManager::WriteEdgeRows(const std::string& TopLeft, const std::string& TopCenter,
+                                     const std::string& TopRight, const std::string& BottomLeft,
+                                     const std::string& BottomCenter,
+                                     const std::string& BottomRight) {
+  EnsureCell();
+  WriteSheetEdgeRows(*FCell, {TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight});
+}
