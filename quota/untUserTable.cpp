@@ -1,0 +1,24 @@
+#include "quota/untUserTable.h"
+
+#include "data/untDataBaseDef.h"
+#include "platform/rtl/Text.h"
+
+QS_IMPLEMENT_COMPONENT(TUserRecord, TComponent, {})
+QS_IMPLEMENT_COMPONENT(TUserTable, TComponent, {})
+
+std::string TUserTable::YearCondition(int dataYear, const std::string& budgId,
+                                      const std::string& whereText) {
+  std::string condition = " where datayear=" + std::to_string(dataYear);
+  return condition + (whereText.empty() ? " and BudgId=" + QuotedStr(budgId) : whereText);
+}
+
+bool TUserTable::ExecUpdateSet(const std::string& table, const std::string& setText, int dataYear,
+                               const std::string& budgId, const std::string& whereText) {
+  return ExecDefSQL("update " + table + " set " + setText +
+                    YearCondition(dataYear, budgId, whereText));
+}
+
+bool TUserTable::ExecDelete(const std::string& table, int dataYear, const std::string& budgId,
+                            const std::string& whereText) {
+  return ExecDefSQL("delete from " + table + YearCondition(dataYear, budgId, whereText));
+}
