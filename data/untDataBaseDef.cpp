@@ -1,13 +1,20 @@
 #include "data/untDataBaseDef.h"
 
 #include "data/untDataBase.h"
+#include "platform/rtl/Exceptions.h"
 #include "shell/untPlugInEntry.h"
 
 namespace {
 constexpr char kDefConnectionName[] = "Def";
 }  // namespace
 
-TAdoConn* GetDefConnection() { return HostContext->DbManager->GetConnection(kDefConnectionName); }
+TAdoConn* GetDefConnection() {
+  // Before the host's first call there is no manager to ask; an exception
+  // here keeps the Boolean helpers' promise of never failing hard.
+  if (!HostContext || !HostContext->DbManager)
+    throw EInvalidOperation("The host has given no connection manager");
+  return HostContext->DbManager->GetConnection(kDefConnectionName);
+}
 
 bool ExecDefSQL(const std::string& SQL) {
   try {

@@ -8,7 +8,8 @@
 #include "data/untDataBaseConn.h"
 #include "data/untDataBaseQuery.h"
 
-// Raises whatever the manager raises.
+// Raises whatever the manager raises, and EInvalidOperation while the host
+// context holds no manager.
 TAdoConn* GetDefConnection();
 // True when the statement ran; every failure becomes False, silently.
 bool ExecDefSQL(const std::string& SQL);

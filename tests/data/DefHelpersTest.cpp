@@ -17,6 +17,15 @@ TEST_F(DefHelpersTest, GetDefConnectionIsTheManagersDef) {
   EXPECT_EQ(GetDefConnection(), db.Def());
 }
 
+TEST_F(DefHelpersTest, NoManagerYetIsAFailureNotACrash) {
+  db.Context().DbManager = nullptr;
+  EXPECT_THROW(GetDefConnection(), EInvalidOperation);
+  EXPECT_FALSE(ExecDefSQL("select 1"));
+  IARQueryPtr query;
+  EXPECT_FALSE(OpenDefQuery("select 1", query));
+  EXPECT_THROW(BeginDefTrans(), EInvalidOperation);
+}
+
 TEST_F(DefHelpersTest, ExecDefSqlTurnsFailuresIntoFalse) {
   EXPECT_FALSE(ExecDefSQL("insert into pubbudgetkind (bkid, nosuchcolumn) values ('01', 'x')"));
   EXPECT_TRUE(ExecDefSQL("insert into pubbudgetkind (bkid, bkname) values ('01', 'x')"));
