@@ -1,7 +1,19 @@
-// The library's load and unload routine: runs the units' initialisations in
-// dependency order when the library is loaded and their finalisations in
-// reverse order when it is unloaded.
+// The library's load and unload routine (shell/untPlugInUnits.h gives the
+// order of the units). Its object file is linked after all others (see
+// CMakeLists.txt), so it runs after the static initialisation of the
+// platform's globals and, at unload, before their static destruction.
 
-__attribute__((constructor)) static void LoadPlugInLibrary() {}
+#include <initializer_list>
 
-__attribute__((destructor)) static void UnloadPlugInLibrary() {}
+#include "shell/untPlugInUnits.h"
+
+namespace {
+// The window units' initialisations, in load order.
+constexpr std::initializer_list<TUnitInitialiser> kWindowUnits = {};
+}  // namespace
+
+__attribute__((constructor)) static void LoadPlugInLibrary() {
+  InitialisePlugInUnits({kWindowUnits.begin(), kWindowUnits.size()});
+}
+
+__attribute__((destructor)) static void UnloadPlugInLibrary() { FinalisePlugInUnits(); }

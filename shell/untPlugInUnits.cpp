@@ -1,0 +1,26 @@
+#include "shell/untPlugInUnits.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "shell/untClassRegist.h"
+#include "shell/untPlugInEntry.h"
+
+void InitialisePlugInUnits(std::span<const TUnitInitialiser> WindowUnits) {
+  CreateClassRegistry();
+  CreateResRefManager();
+  for (TUnitInitialiser initialise : WindowUnits) {
+    try {
+      initialise();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "QuotaScoper: %s\n", error.what());
+    }
+  }
+  InitPlugInLibrary();
+}
+
+void FinalisePlugInUnits() {
+  if (DllProc) DllProc(0);
+  FreeResRefManager();
+  FreeClassRegistry();
+}
