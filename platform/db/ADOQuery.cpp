@@ -13,6 +13,7 @@ void TADOQuery::SetConnection(TADOConnection* value) {
 }
 
 void TADOQuery::SetSQLText(const std::string& text) {
+  Close();
   sql_->Clear();
   sql_->Add(text);
 }

@@ -18,7 +18,7 @@ class TADOQuery : public TDataSet {
   void SetConnection(TADOConnection* value);
   // The statement, as lines; Open runs their text.
   TStringList* SQL() const { return sql_.get(); }
-  // Replaces the statement by one text.
+  // Closes the query and replaces the statement by one text.
   void SetSQLText(const std::string& text);
 
  protected:

@@ -21,7 +21,6 @@ class QueryTest : public ::testing::Test {
   }
 
   void OpenSql(const std::string& sql) {
-    query->Close();
     query->SetSQLText(sql);
     query->Open();
   }
@@ -42,6 +41,14 @@ TEST_F(QueryTest, NavigatesTheRowsHeldInMemory) {
   EXPECT_EQ(query->RecNo(), 1);
   EXPECT_FALSE(query->Eof());
   EXPECT_EQ(query->Fields()[1]->AsString(), "财政拨款");
+}
+
+TEST_F(QueryTest, NewStatementTextClosesTheOldResult) {
+  OpenSql("select 'old'");
+  query->SetSQLText("select 'new'");
+  EXPECT_FALSE(query->Active());
+  query->Open();
+  EXPECT_EQ(query->Fields()[0]->AsString(), "new");
 }
 
 TEST_F(QueryTest, RowsStayAfterTheTableChanges) {
