@@ -4,9 +4,10 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/ImageList.h"
+#include "platform/vcl/Published.h"
 
 QS_IMPLEMENT_CLASS(TTreeNode, TPersistent)
-QS_IMPLEMENT_COMPONENT(TTreeView, TWinControl, {})
+QS_IMPLEMENT_COMPONENT(TTreeView, TWinControl, TTreeView::RegisterPublished(c))
 
 namespace {
 EListError IndexError(int index) {
@@ -199,6 +200,16 @@ TTreeView::TNodeWatch::TNodeWatch(TTreeView& tree, TTreeNode* node) : tree_(tree
 
 TTreeView::TNodeWatch::~TNodeWatch() {
   tree_.watches_.erase(std::find(tree_.watches_.begin(), tree_.watches_.end(), this));
+}
+
+void TTreeView::RegisterPublished(TClass* c) {
+  PublishProperty(c, "Images", &TTreeView::SetImages);
+  PublishProperty(c, "ReadOnly", &TTreeView::SetReadOnly);
+  PublishProperty(c, "HideSelection", &TTreeView::SetHideSelection);
+  PublishEvent(c, "OnChange", &TTreeView::OnChange);
+  PublishEvent(c, "OnExpanding", &TTreeView::OnExpanding);
+  PublishEvent(c, "OnExpanded", &TTreeView::OnExpanded);
+  PublishEvent(c, "OnDeletion", &TTreeView::OnDeletion);
 }
 
 TTreeView::TTreeView(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }

@@ -177,6 +177,7 @@ class TTreeView : public TWinControl {
 
  public:
   explicit TTreeView(TComponent* owner);
+  static void RegisterPublished(TClass* c);
 
   TTreeNodes* Items() { return &items_; }
   const TTreeNodes* Items() const { return &items_; }
