@@ -7,10 +7,52 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/StandardIdents.h"
 
-QS_IMPLEMENT_COMPONENT(TControl, TComponent, {})
-QS_IMPLEMENT_COMPONENT(TWinControl, TControl, {})
+QS_IMPLEMENT_COMPONENT(TControl, TComponent, TControl::RegisterPublished(c))
+QS_IMPLEMENT_COMPONENT(TWinControl, TControl, TWinControl::RegisterPublished(c))
 QS_IMPLEMENT_CLASS(TGraphicControl, TControl)
+
+namespace {
+TFont* FontOf(TControl& control) { return control.Font(); }
+}  // namespace
+
+void TControl::RegisterPublished(TClass* c) {
+  PublishProperty(c, "Left", &TControl::SetLeft);
+  PublishProperty(c, "Top", &TControl::SetTop);
+  PublishProperty(c, "Width", &TControl::SetWidth);
+  PublishProperty(c, "Height", &TControl::SetHeight);
+  PublishProperty(c, "Align", &TControl::SetAlign);
+  PublishProperty(c, "Anchors", &TControl::SetAnchors);
+  PublishProperty(c, "Visible", &TControl::SetVisible);
+  PublishProperty(c, "Enabled", &TControl::SetEnabled);
+  PublishProperty(c, "Caption", &TControl::SetCaption);
+  PublishProperty(c, "Text", &TControl::SetText);
+  PublishProperty(c, "Hint", &TControl::SetHint);
+  PublishProperty(c, "ShowHint", &TControl::SetShowHint);
+  PublishProperty(c, "ParentFont", &TControl::SetParentFont);
+  PublishProperty(c, "Color", &TControl::SetColor);
+  PublishProperty(c, "ParentColor", &TControl::SetParentColor);
+  PublishProperty(c, "PopupMenu", &TControl::SetPopupMenu);
+  PublishPartProperty<TControl>(c, "Font.Name", FontOf, &TFont::SetName);
+  PublishPartProperty<TControl>(c, "Font.Height", FontOf, &TFont::SetHeight);
+  PublishPartProperty<TControl>(c, "Font.Size", FontOf, &TFont::SetSize);
+  PublishPartProperty<TControl>(c, "Font.Charset", FontOf, &TFont::SetCharset);
+  PublishPartProperty<TControl>(c, "Font.Color", FontOf, &TFont::SetColor);
+  PublishPartProperty<TControl>(c, "Font.Style", FontOf, &TFont::SetStyle);
+  PublishEvent(c, "OnClick", &TControl::OnClick);
+  PublishEvent(c, "OnDblClick", &TControl::OnDblClick);
+  PublishEvent(c, "OnResize", &TControl::OnResize);
+}
+
+void TWinControl::RegisterPublished(TClass* c) {
+  PublishProperty(c, "TabOrder", &TWinControl::SetTabOrder);
+  PublishProperty(c, "TabStop", &TWinControl::SetTabStop);
+  PublishEvent(c, "OnEnter", &TWinControl::OnEnter);
+  PublishEvent(c, "OnExit", &TWinControl::OnExit);
+  PublishEvent(c, "OnKeyDown", &TWinControl::OnKeyDown);
+  PublishEvent(c, "OnKeyPress", &TWinControl::OnKeyPress);
+}
 
 // ---- TControl ----------------------------------------------------------
 
@@ -224,7 +266,7 @@ void TWinControl::InsertControl(TControl* control) {
   control->ParentFontChanged();
   control->ParentColorChanged();
   if (Peer()) control->CreatePeers();
-  if (control->Align() != alNone) Realign();
+  Realign();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -232,7 +274,7 @@ void TWinControl::RemoveControl(TControl* control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
   tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
   control->parent_ = nullptr;
-  if (control->Align() != alNone) Realign();
+  if (!HasState(csDestroying)) Realign();
 }
 
 int TWinControl::TabOrder() const {
@@ -326,9 +368,16 @@ void TWinControl::Realign() {
   }
   alignPending_ = false;
   DisableAlign();
-  AlignChildren(*this);
+  try {
+    AlignControls();
+  } catch (...) {
+    --alignDisabled_;
+    throw;
+  }
   --alignDisabled_;
 }
+
+void TWinControl::AlignControls() { AlignChildren(*this); }
 
 void TWinControl::EnableAlign() {
   if (alignDisabled_ > 0) --alignDisabled_;

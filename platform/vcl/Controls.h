@@ -53,6 +53,7 @@ class TControl : public TComponent {
 
  public:
   explicit TControl(TComponent* owner);
+  static void RegisterPublished(TClass* c);
 
   TWinControl* Parent() const { return parent_; }
   virtual void SetParent(TWinControl* parent);
@@ -183,6 +184,7 @@ class TWinControl : public TControl {
 
  public:
   explicit TWinControl(TComponent* owner);
+  static void RegisterPublished(TClass* c);
 
   int ControlCount() const { return static_cast<int>(controls_.size()); }
   // The child at that position (insertion order); EListError outside.
@@ -240,6 +242,9 @@ class TWinControl : public TControl {
   // Frees the child controls (last first) before the control goes.
   void DoDestroying() override;
   void BoundsChanged(int oldWidth, int oldHeight) override;
+  // Places the children; by default by Align (AlignLayout.h). Controls that
+  // arrange their children themselves (tool bars) override it.
+  virtual void AlignControls();
   // Children with ParentFont follow this control's font.
   void NotifyChildrenFontChanged();
   void NotifyChildrenColorChanged();

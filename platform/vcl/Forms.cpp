@@ -2,14 +2,35 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/FormIdents.h"
 #include "platform/vcl/FormResourceLoader.h"
 #include "platform/vcl/Menus.h"
-#include "platform/vcl/Published.h"
 #include "platform/vcl/Screen.h"
 
 QS_IMPLEMENT_COMPONENT(TScrollingWinControl, TWinControl, {})
-QS_IMPLEMENT_COMPONENT(TCustomForm, TScrollingWinControl, {})
+QS_IMPLEMENT_COMPONENT(TCustomForm, TScrollingWinControl, TCustomForm::RegisterPublished(c))
 QS_IMPLEMENT_COMPONENT(TForm, TCustomForm, {})
+
+void TCustomForm::RegisterPublished(TClass* c) {
+  PublishProperty(c, "FormStyle", &TCustomForm::SetFormStyle);
+  PublishProperty(c, "WindowState", &TCustomForm::SetWindowState);
+  PublishProperty(c, "Position", &TCustomForm::SetPosition);
+  PublishProperty(c, "BorderIcons", &TCustomForm::SetBorderIcons);
+  PublishProperty(c, "BorderStyle", &TCustomForm::SetBorderStyle);
+  PublishProperty(c, "Menu", &TCustomForm::SetMenu);
+  PublishProperty(c, "KeyPreview", &TCustomForm::SetKeyPreview);
+  PublishProperty(c, "OldCreateOrder", &TCustomForm::SetOldCreateOrder);
+  PublishProperty(c, "PixelsPerInch", &TCustomForm::SetPixelsPerInch);
+  PublishProperty(c, "TextHeight", &TCustomForm::SetTextHeight);
+  PublishProperty(c, "ActiveControl", &TCustomForm::SetActiveControl);
+  PublishEvent(c, "OnCreate", &TCustomForm::OnCreate);
+  PublishEvent(c, "OnDestroy", &TCustomForm::OnDestroy);
+  PublishEvent(c, "OnShow", &TCustomForm::OnShow);
+  PublishEvent(c, "OnHide", &TCustomForm::OnHide);
+  PublishEvent(c, "OnActivate", &TCustomForm::OnActivate);
+  PublishEvent(c, "OnClose", &TCustomForm::OnClose);
+  PublishEvent(c, "OnCloseQuery", &TCustomForm::OnCloseQuery);
+}
 
 TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), screen_(Screen) {
   TControl::SetVisible(false);

@@ -68,6 +68,7 @@ class TCustomForm : public TScrollingWinControl {
 
  public:
   explicit TCustomForm(TComponent* owner);
+  static void RegisterPublished(TClass* c);
 
   void AfterConstruction() override;
 

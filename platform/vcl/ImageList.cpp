@@ -1,6 +1,14 @@
 #include "platform/vcl/ImageList.h"
 
-QS_IMPLEMENT_COMPONENT(TImageList, TComponent, {})
+#include "platform/vcl/Published.h"
+
+QS_IMPLEMENT_COMPONENT(TImageList, TComponent, {
+  PublishProperty(c, "Width", &TImageList::SetWidth);
+  PublishProperty(c, "Height", &TImageList::SetHeight);
+  c->RegisterProperty("ImageNames.Strings", [](TObject* instance, const TPropValue& value) {
+    static_cast<TImageList*>(instance)->SetImageNames(value.AsStrings());
+  });
+})
 
 std::string TImageList::ImageName(int index) const {
   if (index < 0 || index >= Count()) return "";

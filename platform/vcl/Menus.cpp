@@ -6,11 +6,36 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ImageList.h"
+#include "platform/vcl/Published.h"
 
-QS_IMPLEMENT_COMPONENT(TMenuItem, TComponent, {})
-QS_IMPLEMENT_CLASS(TMenu, TComponent)
+QS_IMPLEMENT_COMPONENT(TMenuItem, TComponent, TMenuItem::RegisterPublished(c))
+QS_IMPLEMENT_PERSISTENT(TMenu, TComponent, TMenu::RegisterPublished(c))
 QS_IMPLEMENT_COMPONENT(TMainMenu, TMenu, {})
-QS_IMPLEMENT_COMPONENT(TPopupMenu, TMenu, {})
+QS_IMPLEMENT_COMPONENT(TPopupMenu, TMenu, PublishEvent(c, "OnPopup", &TPopupMenu::OnPopup))
+
+void TMenuItem::RegisterPublished(TClass* c) {
+  PublishProperty(c, "Caption", &TMenuItem::SetCaption);
+  PublishProperty(c, "Hint", &TMenuItem::SetHint);
+  PublishProperty(c, "GroupIndex", &TMenuItem::SetGroupIndex);
+  PublishProperty(c, "Visible", &TMenuItem::SetVisible);
+  PublishProperty(c, "Enabled", &TMenuItem::SetEnabled);
+  PublishProperty(c, "Checked", &TMenuItem::SetChecked);
+  PublishProperty(c, "ImageIndex", &TMenuItem::SetImageIndex);
+  // A short cut is written as its number or as its text ('Ctrl+N').
+  c->RegisterProperty("ShortCut", [](TObject* instance, const TPropValue& value) {
+    TShortCut shortCut = 0;
+    if (value.Kind == TPropValue::TKind::String) {
+      shortCut = TextToShortCut(value.Text);
+      if (shortCut == 0 && !value.Text.empty()) value.Fail("Invalid short cut " + value.Text);
+    } else {
+      shortCut = static_cast<TShortCut>(value.AsInteger());
+    }
+    static_cast<TMenuItem*>(instance)->SetShortCut(shortCut);
+  });
+  PublishEvent(c, "OnClick", &TMenuItem::OnClick);
+}
+
+void TMenu::RegisterPublished(TClass* c) { PublishProperty(c, "Images", &TMenu::SetImages); }
 
 // ---- short cuts ---------------------------------------------------------
 

@@ -32,6 +32,7 @@ class TMenuItem : public TComponent {
 
  public:
   explicit TMenuItem(TComponent* owner);
+  static void RegisterPublished(TClass* c);
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
@@ -103,6 +104,7 @@ class TMenu : public TComponent {
 
  public:
   explicit TMenu(TComponent* owner);
+  static void RegisterPublished(TClass* c);
 
   // The invisible root item; the menu's top items are its sub-items.
   TMenuItem* Items() const { return items_; }

@@ -1,0 +1,130 @@
+// The application object: message boxes, exception reporting, the hourglass
+// cursor and worker threads handing work to the main thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "HeadlessFixture.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Screen.h"
+#include "platform/vcl/Thread.h"
+
+namespace {
+using ApplicationTest = HeadlessFixture;
+
+TEST_F(ApplicationTest, MessageBoxTakesScriptedAnswersThenTheDefaultButton) {
+  Backend().PushMessageBoxAnswer(IDNO);
+  EXPECT_EQ(Application->MessageBox("确认要将选中的已划分指标撤销吗？", "Ostervale 7.1-提示信息",
+                                    MB_YESNO | MB_ICONQUESTION),
+            IDNO);
+  struct {
+    int flags;
+    int answer;
+  } const defaults[] = {
+      {MB_YESNO | MB_ICONQUESTION, IDYES},     {MB_OKCANCEL | MB_ICONINFORMATION, IDOK},
+      {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL}, {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+      {MB_OK | MB_ICONWARNING, IDOK},
+  };
+  for (const auto& c : defaults) EXPECT_EQ(Application->MessageBox("t", "c", c.flags), c.answer);
+
+  ASSERT_EQ(Backend().MessageBoxes().size(), 6u);
+  const TShownMessageBox& first = Backend().MessageBoxes().front();
+  EXPECT_EQ(first.Text, "确认要将选中的已划分指标撤销吗？");
+  EXPECT_EQ(first.Caption, "Ostervale 7.1-提示信息");
+  EXPECT_EQ(first.Flags, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(Backend().MessageBoxes().back().Answer, IDOK);
+}
+
+TEST_F(ApplicationTest, HandleExceptionShowsTheMessageUnlessAHandlerIsSet) {
+  Application->SetTitle("宿主");
+  try {
+    throw Exception("类TNoSuch没有进行注册或不存在！");
+  } catch (...) {
+    Application->HandleException(nullptr);
+  }
+  ASSERT_EQ(Backend().MessageBoxes().size(), 1u);
+  EXPECT_EQ(Backend().MessageBoxes()[0].Text, "类TNoSuch没有进行注册或不存在！");
+  EXPECT_EQ(Backend().MessageBoxes()[0].Caption, "宿主");
+  EXPECT_EQ(Backend().MessageBoxes()[0].Flags, MB_OK | MB_ICONERROR);
+
+  std::string handled;
+  TObject* sender = nullptr;
+  Application->OnException = [&](TObject* s, const std::exception& e) {
+    sender = s;
+    handled = e.what();
+  };
+  try {
+    throw EDatabaseError("no such table");
+  } catch (...) {
+    Application->HandleException(Application);
+  }
+  Application->OnException = nullptr;
+  EXPECT_EQ(handled, "no such table");
+  EXPECT_EQ(sender, Application);
+  EXPECT_EQ(Backend().MessageBoxes().size(), 1u);
+}
+
+TEST_F(ApplicationTest, HourGlassCursorIsRestoredWhenTheWorkFails) {
+  try {
+    THourGlassCursor busy;
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+    throw EConvertError("bad");
+  } catch (const EConvertError&) {
+  }
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_EQ(Backend().Cursors(), (std::vector<TCursor>{crHourGlass, crDefault}));
+}
+
+class TRecordingThread : public TThread {
+ public:
+  TRecordingThread(bool suspended, std::vector<std::string>& log, bool* freed = nullptr)
+      : TThread(suspended), log_(log), freed_(freed) {}
+
+ protected:
+  ~TRecordingThread() override {
+    if (freed_) *freed_ = true;
+  }
+  void Execute() override {
+    if (Terminated()) return;
+    const std::thread::id worker = std::this_thread::get_id();
+    Synchronize([this, worker] {
+      log_.push_back(std::this_thread::get_id() == worker ? "on worker" : "on main");
+    });
+    if (failing) throw EDatabaseError("open failed");
+  }
+
+ public:
+  bool failing = false;
+
+ private:
+  std::vector<std::string>& log_;
+  bool* freed_;
+};
+
+TEST_F(ApplicationTest, ThreadSynchronizesWithTheMainThreadAndKeepsItsFailure) {
+  std::vector<std::string> log;
+  TOwned<TRecordingThread> thread(New<TRecordingThread>(true, log));
+  thread->failing = true;
+  thread->OnTerminate = [&](TObject*) { log.push_back("terminated"); };
+  EXPECT_TRUE(thread->Suspended());
+  thread->Resume();
+  thread->WaitFor();
+  EXPECT_EQ(log, (std::vector<std::string>{"on main", "terminated"}));
+  EXPECT_TRUE(thread->FatalException() != nullptr);
+  EXPECT_THROW(thread->Resume(), EInvalidOperation);
+}
+
+TEST_F(ApplicationTest, TerminatedBeforeStartRunsOnlyOnTerminateAndFreesItself) {
+  std::vector<std::string> log;
+  bool freed = false;
+  auto* thread = New<TRecordingThread>(true, log, &freed);
+  thread->SetFreeOnTerminate(true);
+  thread->OnTerminate = [&](TObject*) { log.push_back("terminated"); };
+  thread->Terminate();
+  thread->Resume();
+  for (int i = 0; i < 2000 && !freed; ++i) Application->CheckSynchronize(5);
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(log, std::vector<std::string>{"terminated"});
+}
+}  // namespace

@@ -1,0 +1,170 @@
+// Which events code and users run on the standard controls.
+#include <gtest/gtest.h>
+
+#include "HeadlessFixture.h"
+#include "platform/vcl/CheckBoxes.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/ToolBar.h"
+
+namespace {
+template <class T>
+T* Place(TWinControl* parent) {
+  T* control = New<T>(parent->ParentForm());
+  control->SetParent(parent);
+  return control;
+}
+
+class ControlEventsTest : public HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    form_.reset(New<TForm>(Application));
+    panel_ = Place<TPanel>(form_.get());
+  }
+  void TearDown() override {
+    form_.reset();
+    HeadlessFixture::TearDown();
+  }
+  std::function<void(TObject*)> Record(const std::string& what) {
+    return [this, what](TObject*) { events_.push_back(what); };
+  }
+
+  TOwned<TForm> form_;
+  TPanel* panel_ = nullptr;
+  std::vector<std::string> events_;
+};
+
+TEST_F(ControlEventsTest, RadioButtonCheckedInCodeRunsItsClickAndUnchecksItsSiblings) {
+  auto* first = Place<TRadioButton>(panel_);
+  auto* second = Place<TRadioButton>(panel_);
+  auto* elsewhere = Place<TRadioButton>(form_.get());
+  first->OnClick = Record("first");
+  second->OnClick = Record("second");
+  elsewhere->SetChecked(true);
+
+  first->SetChecked(true);
+  second->SetChecked(true);
+  second->SetChecked(true);
+  EXPECT_EQ(events_, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(first->Checked());
+  EXPECT_TRUE(elsewhere->Checked()) << "another parent is another group";
+
+  // A click on the checked button changes nothing and runs nothing.
+  form_->Show();
+  second->UserClick();
+  first->UserClick();
+  EXPECT_EQ(events_, (std::vector<std::string>{"first", "second", "first"}));
+}
+
+TEST_F(ControlEventsTest, CheckBoxRunsItsClickOnEveryChangeFromCodeOrUser) {
+  auto* box = Place<TCheckBox>(panel_);
+  box->OnClick = Record("click");
+  box->SetChecked(true);
+  box->SetChecked(true);
+  box->SetChecked(false);
+  form_->Show();
+  box->UserClick();
+  EXPECT_TRUE(box->Checked());
+  box->SetEnabled(false);
+  box->UserClick();
+  EXPECT_TRUE(box->Checked()) << "a disabled box ignores the user";
+  EXPECT_EQ(events_.size(), 3u);
+}
+
+TEST_F(ControlEventsTest, ComboRefilledOrSelectedInCodeRunsNoChangeHandler) {
+  auto* combo = Place<TComboBox>(panel_);
+  combo->SetStyle(csDropDownList);
+  combo->OnChange = Record("change");
+  combo->Items()->Add("<全部>");
+  combo->Items()->Add("一般预算");
+  combo->SetItemIndex(1);
+  combo->Items()->Clear();
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(combo->Text(), "");
+  for (const char* name : {"<全部>", "基金预算", "专户"}) combo->Items()->Add(name);
+  combo->SetItemIndex(7);
+  EXPECT_EQ(combo->ItemIndex(), -1) << "a position outside the list selects nothing";
+  combo->SetText("专户");
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_TRUE(events_.empty());
+
+  form_->Show();
+  combo->UserChoose(1);
+  EXPECT_EQ(events_, std::vector<std::string>{"change"});
+  EXPECT_EQ(combo->Text(), "基金预算");
+  combo->UserType("typed");
+  EXPECT_EQ(combo->Text(), "基金预算") << "a drop-down list takes no typing";
+  combo->Items()->Insert(0, "首");
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  combo->Items()->Delete(2);
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(events_.size(), 1u);
+}
+
+TEST_F(ControlEventsTest, EditRefusesTypingWhenReadOnlyAndCutsToMaxLength) {
+  auto* edit = Place<TEdit>(panel_);
+  edit->OnChange = Record("change");
+  form_->Show();
+  edit->SetMaxLength(6);
+  edit->UserType("预算单位编码表");
+  EXPECT_EQ(edit->Text(), "预算单位编码");
+  edit->SetReadOnly(true);
+  edit->UserType("x");
+  EXPECT_EQ(edit->Text(), "预算单位编码");
+  EXPECT_EQ(events_.size(), 1u);
+}
+
+TEST_F(ControlEventsTest, MenuShortCutClicksOnlyReachableItems) {
+  auto* menu = New<TMainMenu>(form_.get());
+  form_->SetMenu(menu);
+  auto* top = New<TMenuItem>(form_.get());
+  menu->Items()->Add(top);
+  auto* divide = New<TMenuItem>(form_.get());
+  divide->SetShortCut(TextToShortCut("Ctrl+N"));
+  divide->OnClick = Record("divide");
+  auto* hidden = New<TMenuItem>(form_.get());
+  hidden->SetShortCut(ShortCut('D', {ssCtrl}));
+  hidden->SetVisible(false);
+  hidden->OnClick = Record("hidden");
+  top->Add(divide);
+  top->Add(hidden);
+  form_->Show();
+
+  form_->UserKeyDown('N', {ssCtrl});
+  form_->UserKeyDown('D', {ssCtrl});
+  form_->UserKeyDown('N', {});
+  divide->SetEnabled(false);
+  form_->UserKeyDown('N', {ssCtrl});
+  EXPECT_EQ(events_, std::vector<std::string>{"divide"});
+  EXPECT_EQ(ShortCutToText(divide->ShortCut()), "Ctrl+N");
+  EXPECT_EQ(divide->ShortCut(), 16462);
+}
+
+TEST_F(ControlEventsTest, ToolBarPlacesButtonsInOrderAndSeparatorsClickNothing) {
+  auto* bar = Place<TToolBar>(form_.get());
+  bar->SetButtonWidth(55);
+  bar->SetButtonHeight(35);
+  bar->SetAutoSize(true);
+  auto* divide = Place<TToolButton>(bar);
+  divide->OnClick = Record("divide");
+  auto* separator = Place<TToolButton>(bar);
+  separator->SetStyle(tbsSeparator);
+  separator->OnClick = Record("separator");
+  auto* exit = Place<TToolButton>(bar);
+  form_->Show();
+
+  EXPECT_EQ(divide->BoundsRect(), (TRect{0, 0, 55, 35}));
+  EXPECT_EQ(separator->BoundsRect(), (TRect{55, 0, 63, 35}));
+  EXPECT_EQ(exit->Left(), 63);
+  EXPECT_EQ(bar->Height(), 35);
+  separator->UserClick();
+  divide->UserClick();
+  divide->SetVisible(false);
+  EXPECT_EQ(separator->Left(), 0) << "a hidden button takes no room";
+  EXPECT_EQ(events_, std::vector<std::string>{"divide"});
+}
+}  // namespace
