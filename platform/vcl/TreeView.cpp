@@ -66,13 +66,6 @@ int TTreeNode::Index() const {
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
-void TTreeNode::SetExpanded(bool expanded) {
-  if (expanded)
-    Expand(false);
-  else
-    Collapse(false);
-}
-
 void TTreeNode::Expand(bool recurse) {
   if (attached_) TreeView()->ExpandNode(this, recurse);
 }

@@ -75,7 +75,6 @@ class TTreeNode : public TPersistent {
   // The child at that position; EListError outside.
   TTreeNode* Item(int index) const;
   TTreeNode* getFirstChild() const { return children_.empty() ? nullptr : children_.front(); }
-  TTreeNode* GetLastChild() const { return children_.empty() ? nullptr : children_.back(); }
   bool HasChildren() const { return !children_.empty(); }
   // Depth below the top level (0 there).
   int Level() const;
@@ -85,7 +84,6 @@ class TTreeNode : public TPersistent {
   // A node without children is never expanded; losing its last child
   // collapses it.
   bool Expanded() const { return expanded_; }
-  void SetExpanded(bool expanded);
   // Asks OnExpanding, which may refuse, then opens the node and runs
   // OnExpanded; with recurse every node below follows.
   void Expand(bool recurse);

@@ -54,8 +54,8 @@ TEST_F(NumEditTest, TypedNumbersAreKeptWithTheirDecimals) {
 TEST_F(NumEditTest, TypingThatIsNoNumberLeavesTheValueAlone) {
   amount->UserType("42.25");
   log.clear();
-  for (const std::string bad : {"abc", "12a", "1e3", "+5", "12.345", "1,23", "12,34.5", "1.2.3",
-                                "--1", "１２", "99999999999999999999"}) {
+  for (const std::string bad : {"abc", "12a", "1e3", "+5", "12.345", "1,23", "1,,23", "12,34.5",
+                                "1.2.3", "--1", "１２", "99999999999999999999"}) {
     amount->UserType(bad);
     EXPECT_EQ(amount->Value(), "42.25") << bad;
     EXPECT_EQ(amount->Text(), "42.25") << bad;
