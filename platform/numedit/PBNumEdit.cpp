@@ -5,6 +5,7 @@
 #include "platform/numedit/NumEntry.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FloatText.h"
+#include "platform/rtl/Text.h"
 #include "platform/vcl/Published.h"
 
 QS_ENUM_IDENTS(TNumberFormat, false, {"nfStandard", nfStandard}, {"nfThousands", nfThousands});
@@ -74,7 +75,7 @@ void TPBNumEdit::Store(Currency value) {
 
 void TPBNumEdit::SetValue(const std::string& text) {
   Currency value;
-  if (!TryStrToCurr(text, value))
+  if (!TryStrToCurr(text, value) && !Trim(text).empty())
     throw EConvertError("'" + text + "' is not a valid floating point value");
   Store(Rounded(value));
 }

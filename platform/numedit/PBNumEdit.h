@@ -32,9 +32,9 @@ class TPBNumEdit : public TWinControl {
 
   // The value with Decimals decimals, point, no separators: "12.50".
   std::string Value() const;
-  // Code sets round to Decimals. A text that is no number raises
-  // EConvertError, a value outside MinValue..MaxValue EConvertError too; the
-  // value then stays.
+  // Code sets round to Decimals; a blank text is 0. A text that is no number
+  // raises EConvertError, a value outside MinValue..MaxValue EConvertError
+  // too; the value then stays.
   void SetValue(const std::string& text);
   Currency AsCurrency() const { return value_; }
   void SetAsCurrency(Currency value);

@@ -73,7 +73,10 @@ TEST_F(NumEditTest, ValuesReadBackAsExactMoney) {
   EXPECT_EQ(other->AsCurrency().Raw(), 1234600);
   other->SetValue("-0.004");
   EXPECT_EQ(other->Value(), "0.00");
+  other->SetValue("8");
   EXPECT_THROW(other->SetValue("abc"), EConvertError);
+  EXPECT_EQ(other->Value(), "8.00");
+  other->SetText("");
   EXPECT_EQ(other->Value(), "0.00");
 }
 
