@@ -6,6 +6,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FloatText.h"
 #include "platform/vcl/Published.h"
+#include "platform/vcl/StandardIdents.h"
 
 QS_ENUM_IDENTS(TGridOption, false, {"goHeader", goHeader}, {"goSelectFullRow", goSelectFullRow});
 QS_ENUM_IDENTS(TAppearanceOption, false, {"aoBoldTextSelection", aoBoldTextSelection},
@@ -26,6 +27,7 @@ void TNextGrid::RegisterPublished(TClass* c) {
   PublishProperty(c, "RowSize", &TNextGrid::SetRowSize);
   PublishProperty(c, "Options", &TNextGrid::SetOptions);
   PublishProperty(c, "AppearanceOptions", &TNextGrid::SetAppearanceOptions);
+  PublishProperty(c, "GridLinesColor", &TNextGrid::SetGridLinesColor);
   PublishEvent(c, "OnSelectCell", &TNextGrid::OnSelectCell);
   PublishEvent(c, "OnBeforeEdit", &TNextGrid::OnBeforeEdit);
 }

@@ -7,6 +7,7 @@
 #include "platform/rtl/FloatText.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Published.h"
+#include "platform/vcl/StandardIdents.h"
 
 QS_ENUM_IDENTS(TNumberFormat, false, {"nfStandard", nfStandard}, {"nfThousands", nfThousands});
 
@@ -28,6 +29,7 @@ void TPBNumEdit::RegisterPublished(TClass* c) {
   PublishProperty(c, "MinValue", &TPBNumEdit::SetMinValue);
   PublishProperty(c, "MaxValue", &TPBNumEdit::SetMaxValue);
   PublishProperty(c, "NumberFormat", &TPBNumEdit::SetNumberFormat);
+  PublishProperty(c, "Alignment", &TPBNumEdit::SetAlignment);
   PublishProperty(c, "ReadOnly", &TPBNumEdit::SetReadOnly);
   PublishProperty(c, "MaxLength", &TPBNumEdit::SetMaxLength);
   // A number, or the value's text.

@@ -45,6 +45,7 @@ enum TColor : int32_t {
   clBtnText = static_cast<int32_t>(0xFF000012),
   clInfoText = static_cast<int32_t>(0xFF000017),
   clInfoBk = static_cast<int32_t>(0xFF000018),
+  clMenuBar = static_cast<int32_t>(0xFF00001E),
   clNone = 0x1FFFFFFF,
   clDefault = 0x20000000,
 };

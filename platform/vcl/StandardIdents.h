@@ -16,7 +16,7 @@ QS_ENUM_IDENTS(TColor, true, {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clG
                {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
                {"clBtnFace", clBtnFace}, {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText},
                {"clBtnText", clBtnText}, {"clInfoText", clInfoText}, {"clInfoBk", clInfoBk},
-               {"clNone", clNone}, {"clDefault", clDefault});
+               {"clMenuBar", clMenuBar}, {"clNone", clNone}, {"clDefault", clDefault});
 
 QS_ENUM_IDENTS(TFontCharset, true, {"ANSI_CHARSET", ANSI_CHARSET},
                {"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"SYMBOL_CHARSET", SYMBOL_CHARSET},

@@ -55,6 +55,8 @@ const char* const kResource = R"(object frmControlsHost: TfrmControlsHost
     RowSize = 22
     Options = [goHeader, goSelectFullRow]
     AppearanceOptions = [aoBoldTextSelection, aoHighlightSlideCells]
+    GridLinesColor = clMenuBar
+    Align = alClient
     OnSelectCell = dtbBudgetSelectCell
     OnBeforeEdit = dtbBudgetBeforeEdit
   end
@@ -63,6 +65,7 @@ const char* const kResource = R"(object frmControlsHost: TfrmControlsHost
     MaxLength = 6
     Decimals = 2
     NumberFormat = nfThousands
+    Alignment = taRightJustify
     Value = 12.5
     ReadOnly = False
     OnChange = pbAccPercentChange
@@ -99,6 +102,8 @@ TEST_F(FormResourceTest, TheControlsTakeTheirPublishedPropertiesAndEvents) {
   ASSERT_NE(form->dtbBudget, nullptr);
   EXPECT_EQ(form->dtbBudget->HeaderSize(), 20);
   EXPECT_EQ(form->dtbBudget->RowSize(), 22);
+  EXPECT_EQ(form->dtbBudget->GridLinesColor(), clMenuBar);
+  EXPECT_EQ(form->dtbBudget->Align(), alClient);
   EXPECT_EQ(form->dtbBudget->Options(), (TGridOptions{goHeader, goSelectFullRow}));
   EXPECT_EQ(form->dtbBudget->AppearanceOptions(),
             (TAppearanceOptions{aoBoldTextSelection, aoHighlightSlideCells}));
@@ -107,6 +112,7 @@ TEST_F(FormResourceTest, TheControlsTakeTheirPublishedPropertiesAndEvents) {
   EXPECT_EQ(form->pbAccPercent->MaxValue(), 100.0);
   EXPECT_EQ(form->pbAccPercent->MaxLength(), 6);
   EXPECT_EQ(form->pbAccPercent->NumberFormat(), nfThousands);
+  EXPECT_EQ(form->pbAccPercent->Alignment(), taRightJustify);
   ASSERT_NE(form->trvList, nullptr);
   EXPECT_EQ(form->trvList->Images(), form->ImageList2);
   EXPECT_TRUE(form->trvList->ReadOnly());
