@@ -1,0 +1,392 @@
+#include "controls/untDynamicTree.h"
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADOQuery.h"
+#include "platform/rtl/Text.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Published.h"
+
+QS_ENUM_IDENTS(TAutoExpandKind, false, {"aekNone", aekNone}, {"aekTitleNode", aekTitleNode},
+               {"aekFirstLeaf", aekFirstLeaf});
+
+QS_IMPLEMENT_COMPONENT(TDynamicTree, TComponent, TDynamicTree::RegisterPublished(c))
+
+namespace {
+constexpr char kMissingProperty[] = "没有指定%s属性值！";
+constexpr char kConnectionClosed[] = "指定的AdoConnection没有打开！";
+constexpr char kNodeInfoLost[] = "节点信息丢失！";
+constexpr char kPlaceholderText[] = "【】";
+constexpr char kTopNodePid[] = "★";
+constexpr char kTopNodeCaption[] = "^_^";
+
+void RequireNotBlank(const std::string& value, const char* name) {
+  if (Trim(value).empty()) throw TExceptDynamicTree(Format(kMissingProperty, name));
+}
+}  // namespace
+
+void TDynamicTree::RegisterPublished(TClass* c) {
+  PublishProperty(c, "TopVirNodeIdValue", &TDynamicTree::SetTopVirNodeIdValue);
+  PublishProperty(c, "TopVirNodeTitle", &TDynamicTree::SetTopVirNodeTitle);
+  PublishEvent(c, "OnBeforAddNode", &TDynamicTree::OnBeforAddNode);
+  PublishEvent(c, "OnAfterAddNode", &TDynamicTree::OnAfterAddNode);
+  c->RegisterProperty("SqlTable.Strings", [](TObject* instance, const TPropValue& value) {
+    TStringList* lines = static_cast<TDynamicTree*>(instance)->SqlTable();
+    lines->Clear();
+    for (const std::string& line : value.AsStrings()) lines->Add(line);
+  });
+  PublishProperty(c, "FieldId", &TDynamicTree::SetFieldId);
+  PublishProperty(c, "FieldPid", &TDynamicTree::SetFieldPid);
+  PublishProperty(c, "FieldIsLeaf", &TDynamicTree::SetFieldIsLeaf);
+  PublishProperty(c, "ValueIsLeaf", &TDynamicTree::SetValueIsLeaf);
+  PublishProperty(c, "FieldCaption", &TDynamicTree::SetFieldCaption);
+  PublishProperty(c, "FieldText", &TDynamicTree::SetFieldText);
+  PublishProperty(c, "FieldOrderBy", &TDynamicTree::SetFieldOrderBy);
+  PublishProperty(c, "AdoConn", &TDynamicTree::SetAdoConn);
+  PublishProperty(c, "TreeView", &TDynamicTree::SetTreeView);
+  PublishProperty(c, "Active", &TDynamicTree::SetActive);
+  PublishProperty(c, "LoadAll", &TDynamicTree::SetLoadAll);
+  PublishProperty(c, "AutoExpandKind", &TDynamicTree::SetAutoExpandKind);
+  PublishProperty(c, "SyncDataLoad", &TDynamicTree::SetSyncDataLoad);
+}
+
+TDynamicTree::TDynamicTree(TComponent* AOwner)
+    : TComponent(AOwner), FSqlTable(New<TStringList>()), FPlaceholders(New<TList>()) {
+  ClearProperties();
+}
+
+TDynamicTree::~TDynamicTree() = default;
+
+void TDynamicTree::DoDestroying() {
+  TComponent::DoDestroying();
+  SetActive(false);
+}
+
+void TDynamicTree::ClearProperties() {
+  FTopVirNodeIdValue.clear();
+  FTopVirNodeTitle.clear();
+  FSqlTable->Clear();
+  FFieldId.clear();
+  FFieldPid.clear();
+  FFieldIsLeaf.clear();
+  FValueIsLeaf.clear();
+  FFieldCaption.clear();
+  FFieldText.clear();
+  FFieldOrderBy.clear();
+  FAdoConn = nullptr;
+  FTreeView = nullptr;
+  FActive = false;
+  FLoadAll = false;
+  FAutoExpandKind = aekTitleNode;
+}
+
+void TDynamicTree::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation != TOperation::opRemove) return;
+  if (AComponent == FTreeView) SetTreeView(nullptr);
+  if (AComponent == FAdoConn) SetAdoConn(nullptr);
+}
+
+// ---- Properties ----------------------------------------------------------
+
+void TDynamicTree::SetTopVirNodeTitle(const std::string& value) {
+  if (value == FTopVirNodeTitle) return;
+  const bool wasActive = FActive;
+  SetActive(false);
+  FTopVirNodeTitle = value;
+  SetActive(wasActive);
+}
+
+void TDynamicTree::SetSqlTable(const TStringList* value) {
+  if (value == FSqlTable.get()) return;
+  FSqlTable->Clear();
+  if (!value) return;
+  for (int i = 0; i < value->Count(); ++i) FSqlTable->Add(value->Strings(i));
+}
+
+void TDynamicTree::SetFieldId(const std::string& value) {
+  FFieldId = value;
+  FFieldOrderBy = value;
+}
+
+void TDynamicTree::SetAdoConn(TADOConnection* value) {
+  if (value == FAdoConn) return;
+  SetActive(false);
+  if (FAdoConn) FAdoConn->RemoveFreeNotification(this);
+  FAdoConn = value;
+  if (FAdoConn) FAdoConn->FreeNotification(this);
+}
+
+void TDynamicTree::SetTreeView(TTreeView* value) {
+  if (value == FTreeView) return;
+  const bool wasActive = FActive;
+  SetActive(false);
+  if (FTreeView) FTreeView->RemoveFreeNotification(this);
+  FTreeView = value;
+  if (!FTreeView) return;
+  FTreeView->FreeNotification(this);
+  SetActive(wasActive);
+}
+
+void TDynamicTree::SetActive(bool value) {
+  if (value == FActive) return;
+  if (!value) {
+    Deactivate();
+    return;
+  }
+  CheckProperties();
+  FOldOnExpanding = FTreeView->OnExpanding;
+  FTreeView->OnExpanding = [this](TObject* Sender, TTreeNode* Node, bool& AllowExpansion) {
+    TreeViewExpanding(Sender, Node, AllowExpansion);
+  };
+  FActive = true;
+  BuildTree();
+}
+
+void TDynamicTree::Deactivate() {
+  FActive = false;
+  ++FGeneration;
+  if (FTreeView) {
+    FTreeView->OnExpanding = FOldOnExpanding;
+    FTreeView->Items()->Clear();
+  }
+  FOldOnExpanding = nullptr;
+}
+
+void TDynamicTree::SetLoadAll(bool value) {
+  if (value == FLoadAll) return;
+  FLoadAll = value;
+  if (!FLoadAll) return;
+  while (FPlaceholders->Count() > 0) {
+    auto* placeholder = static_cast<TNodeItem*>(FPlaceholders->Items(0));
+    LoadChildren(placeholder->Parent());
+    // A load that could not run leaves the placeholder where it was.
+    if (FPlaceholders->Count() > 0 && FPlaceholders->Items(0) == placeholder) break;
+  }
+}
+
+void TDynamicTree::SetAutoExpandKind(TAutoExpandKind value) {
+  if (value == FAutoExpandKind) return;
+  FAutoExpandKind = value;
+  if (FActive) DoAutoExpand();
+}
+
+// ---- Checks ----------------------------------------------------------------
+
+void TDynamicTree::CheckProperties() const {
+  if (!FTreeView) throw TExceptDynamicTree(Format(kMissingProperty, "TreeView"));
+  if (!FAdoConn) throw TExceptDynamicTree(Format(kMissingProperty, "AdoConn"));
+  if (!FAdoConn->Connected()) throw TExceptDynamicTree(kConnectionClosed);
+  RequireNotBlank(FSqlTable->Text(), "SqlTable");
+  RequireNotBlank(FFieldId, "FieldId");
+  RequireNotBlank(FFieldPid, "FieldPid");
+  RequireNotBlank(FFieldIsLeaf, "FieldIsLeaf");
+  RequireNotBlank(FFieldCaption, "FieldCaption");
+  RequireNotBlank(FFieldText, "FieldText");
+}
+
+bool TDynamicTree::CanLoad() {
+  const auto designing = [](const TComponent* c) { return c->HasState(csDesigning); };
+  const bool canLoad = FActive && FAdoConn && FAdoConn->Connected() && FTreeView &&
+                       !(Application && Application->Terminated()) && !designing(this) &&
+                       !(Owner() && designing(Owner()));
+  if (!canLoad) SetActive(false);
+  return canLoad;
+}
+
+// ---- Loading ---------------------------------------------------------------
+
+TNodeItem* TDynamicTree::NewNode(TItemInfoClass ItemInfoClass) {
+  TOwned<TNodeItem> node(New<TNodeItem>(FTreeView->Items()));
+  TItemInfo* info = (ItemInfoClass ? ItemInfoClass : &NewItemInfo<TItemInfo>)();
+  node->SetData(info);
+  info->Node = node.get();
+  return node.release();
+}
+
+std::string TDynamicTree::ChildQuery(const std::string& parentId) const {
+  std::string sql = "select * from (" + Trim(FSqlTable->Text()) + ") a where a." + Trim(FFieldPid) +
+                    "=" + QuotedStr(parentId);
+  const std::string orderBy = Trim(FFieldOrderBy);
+  if (!orderBy.empty()) sql += " order by a." + orderBy;
+  return sql;
+}
+
+bool TDynamicTree::KeyAmongAncestors(const TNodeItem* Parent, const std::string& Id) {
+  for (const TTreeNode* node = Parent; node; node = node->Parent()) {
+    const TItemInfo* info = static_cast<const TNodeItem*>(node)->Info();
+    if (info && info->Kind != ikPlaceholder && info->Id == Id) return true;
+  }
+  return false;
+}
+
+void TDynamicTree::BuildTree() {
+  FTreeView->Items()->Clear();
+  TOwned<TNodeItem> top(New<TNodeItem>(FTreeView->Items()));
+  TItemInfoClass itemInfoClass = &NewItemInfo<TItemInfo>;
+  if (OnBeforAddNode) OnBeforAddNode(this, nullptr, top.get(), itemInfoClass);
+  const uint64_t generation = FGeneration;
+  try {
+    TItemInfo* info = (itemInfoClass ? itemInfoClass : &NewItemInfo<TItemInfo>)();
+    top->SetData(info);
+    info->Kind = ikTopNode;
+    info->Node = top.get();
+    info->Id = FTopVirNodeIdValue;
+    info->Pid = kTopNodePid;
+    info->Caption = kTopNodeCaption;
+    info->IsLeaf = false;
+    if (Trim(top->Text()).empty()) top->SetText(FTopVirNodeTitle);
+    if (!CanLoad()) return;
+    FTreeView->Items()->AddNode(top.get(), nullptr, top->Text(), info, naAdd);
+    TNodeItem* attached = top.release();
+    try {
+      if (OnAfterAddNode) OnAfterAddNode(this, nullptr, attached, info);
+      if (Deactivated(generation)) return;
+      LoadChildren(attached);
+      if (Deactivated(generation)) return;
+      DoAutoExpand();
+    } catch (...) {
+      if (!Deactivated(generation)) TObject::Free(attached);
+    }
+  } catch (...) {
+    // The top node was not attached; `top` discards it with its data.
+  }
+}
+
+void TDynamicTree::LoadChildren(TTreeNode* Node) {
+  if (!CanLoad()) return;
+  auto* node = ObjectAs<TNodeItem>(Node);
+  if (!node || !node->Info()) return;
+  node->DeleteChildren();
+  TOwned<TADOQuery> query(New<TADOQuery>(nullptr));
+  query->SetConnection(FAdoConn);
+  query->SetSQLText(ChildQuery(node->Info()->Id));
+  node->ChildrenLoaded = true;
+  const uint64_t generation = FGeneration;
+  query->Open();
+  for (query->First(); !query->Eof(); query->Next()) {
+    if (!CanLoad()) break;
+    AddRecordNode(node, query->Fields());
+    if (Deactivated(generation)) break;
+  }
+}
+
+void TDynamicTree::AddRecordNode(TNodeItem* Parent, const TFields& Fields) {
+  if (!CanLoad()) return;
+  const uint64_t generation = FGeneration;
+  TOwned<TNodeItem> pending(New<TNodeItem>(FTreeView->Items()));
+  TItemInfoClass itemInfoClass = &NewItemInfo<TItemInfo>;
+  if (OnBeforAddNode) OnBeforAddNode(this, &Fields, pending.get(), itemInfoClass);
+  if (Deactivated(generation)) return;
+  TItemInfo* info = (itemInfoClass ? itemInfoClass : &NewItemInfo<TItemInfo>)();
+  pending->SetData(info);
+  if (!Parent->Info()) {
+    pending.reset();
+    if (CanLoad()) throw TExceptDynamicTree(kNodeInfoLost);
+    return;
+  }
+  TNodeItem* record = pending.get();
+  try {
+    info->Kind = ikRecord;
+    info->Node = record;
+    info->Id = Fields.FieldByName(FFieldId)->AsString();
+    info->Pid = Fields.FieldByName(FFieldPid)->AsString();
+    info->Caption = Fields.FieldByName(FFieldCaption)->AsString();
+    info->IsLeaf = Fields.FieldByName(FFieldIsLeaf)->AsString() == FValueIsLeaf;
+    if (Trim(record->Text()).empty())
+      record->SetText(FFieldText.empty() ? info->Caption + "(" + info->Id + ")"
+                                         : Fields.FieldByName(FFieldText)->AsString());
+    if (KeyAmongAncestors(Parent, info->Id) || !CanLoad()) return;
+    FTreeView->Items()->AddNode(record, Parent, record->Text(), info, naAddChild);
+    pending.release();
+    if (Parent->ExpandPending) {
+      Parent->ExpandPending = false;
+      Parent->Expand(false);
+      if (Deactivated(generation)) return;
+    }
+    if (OnAfterAddNode) OnAfterAddNode(this, &Fields, record, info);
+    if (Deactivated(generation)) return;
+    if (info->IsLeaf) {
+      record->ChildrenLoaded = true;
+    } else if (FLoadAll) {
+      LoadChildren(record);
+    } else {
+      AddPlaceholder(record, itemInfoClass);
+    }
+    if (Deactivated(generation)) return;
+    DoAutoExpand();
+  } catch (...) {
+    // The row's node goes with anything below it; the next row goes on.
+    if (!pending && !Deactivated(generation)) TObject::Free(record);
+  }
+}
+
+void TDynamicTree::AddPlaceholder(TNodeItem* Node, TItemInfoClass ItemInfoClass) {
+  TOwned<TNodeItem> placeholder(NewNode(ItemInfoClass));
+  TItemInfo* info = placeholder->Info();
+  info->Kind = ikPlaceholder;
+  info->Node = nullptr;
+  if (!CanLoad()) return;
+  FTreeView->Items()->AddNode(placeholder.get(), Node, kPlaceholderText, info, naAddChild);
+  placeholder->PlaceholderList = FPlaceholders.get();
+  FPlaceholders->Add(placeholder.release());
+  DoAutoExpand();
+}
+
+void TDynamicTree::TreeViewExpanding(TObject* Sender, TTreeNode* Node, bool& AllowExpansion) {
+  const uint64_t generation = FGeneration;
+  if (FOldOnExpanding) FOldOnExpanding(Sender, Node, AllowExpansion);
+  if (!AllowExpansion || Deactivated(generation)) return;
+  auto* node = ObjectAs<TNodeItem>(Node);
+  if (!node || !node->Info() || node->ChildrenLoaded) return;
+  node->ExpandPending = true;
+  LoadChildren(node);
+}
+
+// ---- Auto-expand -----------------------------------------------------------
+
+TTreeNode* TDynamicTree::GetDeepestFirstNode() const {
+  TTreeNode* node = FTreeView->Items()->GetFirstNode();
+  while (node && node->getFirstChild()) node = node->getFirstChild();
+  return node;
+}
+
+void TDynamicTree::DoAutoExpand() {
+  if (!FActive) return;
+  if (FAutoExpandKind == aekTitleNode) ExpandTitleNode();
+  if (FAutoExpandKind == aekFirstLeaf) ExpandFirstLeaf();
+}
+
+void TDynamicTree::ExpandTitleNode() {
+  auto* first = ObjectAs<TNodeItem>(FTreeView->Items()->GetFirstNode());
+  if (!first || first->AutoExpanded || (first->Expanded() && first->Selected())) return;
+  const uint64_t generation = FGeneration;
+  first->SetSelected(true);
+  if (Deactivated(generation)) return;
+  first->Expand(false);
+  if (Deactivated(generation)) return;
+  first->AutoExpanded = true;
+}
+
+void TDynamicTree::ExpandFirstLeaf() {
+  auto* deepest = ObjectAs<TNodeItem>(GetDeepestFirstNode());
+  if (!deepest || deepest->AutoExpanded || deepest->Selected()) return;
+  const uint64_t generation = FGeneration;
+  TTreeNode* selected = deepest;
+  TTreeNode* current = deepest;
+  // Walks down the first-child chain, expanding (and so loading) each node,
+  // and selects the first node without children.
+  for (TTreeNode* parent = current->Parent(); parent; parent = current->Parent()) {
+    parent->Expand(false);
+    if (Deactivated(generation)) return;
+    current = parent->getFirstChild();
+    if (!current) return;
+    selected = current;
+    current->Expand(false);
+    if (Deactivated(generation)) return;
+    current = current->getFirstChild();
+    if (!current) break;
+  }
+  selected->SetSelected(true);
+  if (Deactivated(generation)) return;
+  if (auto* node = ObjectAs<TNodeItem>(selected)) node->AutoExpanded = true;
+}

@@ -1,0 +1,66 @@
+#include "DynamicTreeFixture.h"
+
+#include <sqlite3.h>
+
+namespace {
+int RecordStatement(unsigned, void* context, void* statement, void*) {
+  std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+  if (sql.ends_with("\r\n")) sql.resize(sql.size() - 2);
+  static_cast<std::vector<std::string>*>(context)->push_back(sql);
+  return 0;
+}
+}  // namespace
+
+DynamicTreeFixture::DynamicTreeFixture()
+    : view(New<TTreeView>(nullptr)), tree(New<TDynamicTree>(nullptr)) {
+  Application = host.HostApplication();
+  Screen = host.HostScreen();
+  // leafflag '0' marks a unit without units below it.
+  host.Database().Exec(
+      "insert into pubdept (eid, peid, ename, leafflag) values"
+      " ('001', '', '总局', '1'), ('001001', '001', '一处', '1'),"
+      " ('001001001', '001001', '一科', '0'), ('001001002', '001001', '二科', '0'),"
+      " ('001002', '001', '二处', '0'), ('002', '', '分局', '1'), ('003', '', '直属', '0')");
+}
+
+DynamicTreeFixture::~DynamicTreeFixture() {
+  sqlite3_trace_v2(host.Database().Def()->Handle(), 0, nullptr, nullptr);
+  tree.reset();
+  view.reset();
+}
+
+void DynamicTreeFixture::Configure() {
+  tree->SqlTable()->Add("select eid, peid, ename, leafflag");
+  tree->SqlTable()->Add("from pubdept");
+  tree->SetFieldId("eid");
+  tree->SetFieldPid("peid");
+  tree->SetFieldIsLeaf("leafflag");
+  tree->SetValueIsLeaf("0");
+  tree->SetFieldCaption("ename");
+  tree->SetFieldText("ename");
+  tree->SetTopVirNodeIdValue("");
+  tree->SetTopVirNodeTitle("全部单位");
+  tree->SetAdoConn(host.Database().Def());
+  tree->SetTreeView(view.get());
+}
+
+std::vector<std::string> DynamicTreeFixture::Shown() const {
+  std::vector<std::string> lines;
+  for (int i = 0; i < view->Items()->Count(); ++i) {
+    const TTreeNode* node = view->Items()->Item(i);
+    lines.push_back(std::string(static_cast<size_t>(node->Level()) * 2, ' ') + node->Text() +
+                    (node->Expanded() ? "+" : "") + (node->Selected() ? "*" : ""));
+  }
+  return lines;
+}
+
+TTreeNode* DynamicTreeFixture::FindNode(const std::string& text) const {
+  for (int i = 0; i < view->Items()->Count(); ++i)
+    if (view->Items()->Item(i)->Text() == text) return view->Items()->Item(i);
+  return nullptr;
+}
+
+void DynamicTreeFixture::TraceStatements() {
+  sqlite3_trace_v2(host.Database().Def()->Handle(), SQLITE_TRACE_STMT, &RecordStatement,
+                   &statements);
+}
