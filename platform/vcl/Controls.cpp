@@ -62,8 +62,11 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() = default;
 
-void TControl::DoDestroying() {
-  TComponent::DoDestroying();
+void TControl::BeforeDestruction() {
+  if (HasState(csDestroying)) return;
+  TComponent::BeforeDestruction();
+  if (auto* self = ObjectAs<TWinControl>(this))
+    while (!self->controls_.empty()) TObject::Free(self->controls_.back());
   DestroyPeer();
   SetParent(nullptr);
 }
@@ -247,11 +250,6 @@ void TControl::UserDblClick() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() = default;
-
-void TWinControl::DoDestroying() {
-  while (!controls_.empty()) TObject::Free(controls_.back());
-  TControl::DoDestroying();
-}
 
 TControl* TWinControl::Controls(int index) const {
   if (index < 0 || index >= ControlCount())

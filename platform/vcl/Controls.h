@@ -129,6 +129,10 @@ class TControl : public TComponent {
 
   void SetParentComponent(TComponent* parent) override;
   void Loaded() override;
+  // After the component's own destruction steps (destroy event, removal
+  // notifications, owned components freed), the child controls left are
+  // freed, then the peer goes and the control leaves its parent.
+  void BeforeDestruction() override;
 
   // Runs OnClick; the programmatic click of the component library.
   virtual void Click();
@@ -144,7 +148,6 @@ class TControl : public TComponent {
  protected:
   ~TControl() override;
   void Notification(TComponent* component, TOperation operation) override;
-  void DoDestroying() override;
 
   // Called after the bounds changed; window controls lay out their children.
   virtual void BoundsChanged(int oldWidth, int oldHeight);
@@ -239,8 +242,6 @@ class TWinControl : public TControl {
 
  protected:
   ~TWinControl() override;
-  // Frees the child controls (last first) before the control goes.
-  void DoDestroying() override;
   void BoundsChanged(int oldWidth, int oldHeight) override;
   // Places the children; by default by Align (AlignLayout.h). Controls that
   // arrange their children themselves (tool bars) override it.

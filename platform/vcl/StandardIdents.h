@@ -13,10 +13,17 @@ QS_ENUM_IDENTS(TColor, true, {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clG
                {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu}, {"clWindow", clWindow},
                {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText},
                {"clWindowText", clWindowText}, {"clCaptionText", clCaptionText},
+               {"clActiveBorder", clActiveBorder}, {"clInactiveBorder", clInactiveBorder},
+               {"clAppWorkSpace", clAppWorkSpace}, {"clInactiveCaptionText", clInactiveCaptionText},
+               {"clBtnHighlight", clBtnHighlight}, {"cl3DDkShadow", cl3DDkShadow},
+               {"cl3DLight", cl3DLight}, {"clHotLight", clHotLight},
+               {"clGradientActiveCaption", clGradientActiveCaption},
+               {"clGradientInactiveCaption", clGradientInactiveCaption},
+               {"clMenuHighlight", clMenuHighlight}, {"clMenuBar", clMenuBar},
                {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
                {"clBtnFace", clBtnFace}, {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText},
                {"clBtnText", clBtnText}, {"clInfoText", clInfoText}, {"clInfoBk", clInfoBk},
-               {"clMenuBar", clMenuBar}, {"clNone", clNone}, {"clDefault", clDefault});
+               {"clNone", clNone}, {"clDefault", clDefault});
 
 QS_ENUM_IDENTS(TFontCharset, true, {"ANSI_CHARSET", ANSI_CHARSET},
                {"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"SYMBOL_CHARSET", SYMBOL_CHARSET},
