@@ -1,6 +1,7 @@
 #include "platform/grid/NxColumnCells.h"
 
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "platform/rtl/Exceptions.h"
@@ -11,10 +12,12 @@ constexpr size_t kCompactMinimum = 64 * 1024;
 constexpr size_t kArenaLimit = std::numeric_limits<uint32_t>::max();
 }  // namespace
 
-void TNxColumnCells::AddRows(int count) {
-  const size_t rows = slots_.size() + static_cast<size_t>(count);
-  slots_.resize(rows);
-  if (keepsNumbers_) numbers_.resize(rows, 0.0);
+void TNxColumnCells::Resize(int rows) {
+  const auto count = static_cast<size_t>(rows);
+  for (auto it = colors_.begin(); it != colors_.end();)
+    it = it->first >= rows ? colors_.erase(it) : std::next(it);
+  slots_.resize(count);
+  if (keepsNumbers_) numbers_.resize(count, 0.0);
 }
 
 void TNxColumnCells::Clear() {

@@ -24,8 +24,9 @@ class TNxColumnCells {
   bool KeepsNumbers() const { return keepsNumbers_; }
   int RowCount() const { return static_cast<int>(slots_.size()); }
 
-  // Appends empty rows (empty text, number 0, no colour).
-  void AddRows(int count);
+  // Appends empty rows (empty text, number 0, no colour) or drops rows from
+  // the end; dropping never fails.
+  void Resize(int rows);
   void Clear();
 
   // Rows are not checked here: the grid checks them first.

@@ -36,7 +36,7 @@ TNxCustomColumn* TNxColumns::Add(TNxCustomColumn* column) {
   if (column->grid_)
     throw EInvalidOperation("The column " + column->Name() + " already lies in a grid");
   TNxColumnCells cells(column->KeepsNumbers());
-  cells.AddRows(grid_.RowCount());
+  cells.Resize(grid_.RowCount());
   entries_.push_back({column, std::move(cells)});
   column->grid_ = &grid_;
   grid_.FreeNotification(column);

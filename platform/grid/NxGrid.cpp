@@ -101,8 +101,15 @@ void TNextGrid::AddRow(int count) {
   if (count == 0) return;
   if (count > std::numeric_limits<int>::max() - rowCount_)
     throw EOutOfResources("Too many rows for a grid");
-  for (int i = 0; i < columns_.Count(); ++i) columns_.Cells(i).AddRows(count);
-  rowCount_ += count;
+  const int rows = rowCount_ + count;
+  try {
+    for (int i = 0; i < columns_.Count(); ++i) columns_.Cells(i).Resize(rows);
+  } catch (...) {
+    // Out of memory part way: every column goes back to the old rows.
+    for (int i = 0; i < columns_.Count(); ++i) columns_.Cells(i).Resize(rowCount_);
+    throw;
+  }
+  rowCount_ = rows;
   Notify(TPeerAspect::Content);
 }
 
