@@ -27,7 +27,6 @@ void TCustomForm::RegisterPublished(TClass* c) {
   PublishEvent(c, "OnDestroy", &TCustomForm::OnDestroy);
   PublishEvent(c, "OnShow", &TCustomForm::OnShow);
   PublishEvent(c, "OnHide", &TCustomForm::OnHide);
-  PublishEvent(c, "OnActivate", &TCustomForm::OnActivate);
   PublishEvent(c, "OnClose", &TCustomForm::OnClose);
   PublishEvent(c, "OnCloseQuery", &TCustomForm::OnCloseQuery);
 }

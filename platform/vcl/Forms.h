@@ -38,7 +38,6 @@ enum TFormStateFlag {
   fsShowing,
   fsModal,            // inside ShowModal
   fsCreatedMDIChild,  // an MDI child whose window exists inside the frame
-  fsActivated,
 };
 using TFormState = TSet<TFormStateFlag>;
 
@@ -132,7 +131,6 @@ class TCustomForm : public TScrollingWinControl {
   TNotifyEvent OnDestroy;
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
-  TNotifyEvent OnActivate;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 

@@ -287,6 +287,30 @@ void TMenu::Changed(TPeerAspect aspect) const {
   if (peer_) peer_->Changed(aspect);
 }
 
+std::vector<TMenuItem*> MergeMenuItems(const TMenu* frame, const TMenu* child) {
+  auto topItems = [](const TMenu* menu) {
+    std::vector<TMenuItem*> items;
+    if (menu && menu->Items())
+      for (int i = 0; i < menu->Items()->Count(); ++i) items.push_back(menu->Items()->Items(i));
+    return items;
+  };
+  const std::vector<TMenuItem*> childItems = topItems(child);
+  std::vector<TMenuItem*> merged;
+  for (TMenuItem* item : topItems(frame)) {
+    const bool replaced = std::any_of(childItems.begin(), childItems.end(), [item](TMenuItem* c) {
+      return c->GroupIndex() == item->GroupIndex();
+    });
+    if (!replaced) merged.push_back(item);
+  }
+  for (TMenuItem* item : childItems) {
+    auto after = std::find_if(merged.begin(), merged.end(), [item](TMenuItem* m) {
+      return m->GroupIndex() > item->GroupIndex();
+    });
+    merged.insert(after, item);
+  }
+  return merged;
+}
+
 // ---- TPopupMenu ---------------------------------------------------------
 
 void TPopupMenu::UserPopup(TComponent* component) {

@@ -130,6 +130,12 @@ class TMenu : public TComponent {
   std::unique_ptr<TControlPeer> peer_;
 };
 
+// The top items a frame's menu bar shows while an MDI child with its own
+// menu is active: the child's items take the place of the frame's items of
+// the same GroupIndex; the others go in ascending GroupIndex order, each
+// after the items of its own group. Either menu may be nullptr.
+std::vector<TMenuItem*> MergeMenuItems(const TMenu* frame, const TMenu* child);
+
 class TMainMenu : public TMenu {
   QS_CLASS(TMainMenu, TMenu)
 

@@ -7,6 +7,7 @@
 
 #include "HeadlessFixture.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/SaveDialog.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/Thread.h"
 
@@ -74,6 +75,19 @@ TEST_F(ApplicationTest, HourGlassCursorIsRestoredWhenTheWorkFails) {
   }
   EXPECT_EQ(Screen->Cursor(), crDefault);
   EXPECT_EQ(Backend().Cursors(), (std::vector<TCursor>{crHourGlass, crDefault}));
+}
+
+TEST_F(ApplicationTest, SaveDialogTakesTheScriptedNameOrIsCancelled) {
+  TOwned<TSaveDialog> dialog(New<TSaveDialog>(nullptr));
+  dialog->SetFilter("文件类型 (*.xls)|*.xls");
+  Backend().PushSaveDialogAnswer("/tmp/已划分");
+  EXPECT_TRUE(dialog->Execute());
+  EXPECT_EQ(dialog->FileName(), "/tmp/已划分");
+  EXPECT_FALSE(dialog->Execute());
+  EXPECT_EQ(dialog->FileName(), "/tmp/已划分");
+  ASSERT_EQ(Backend().SaveDialogs().size(), 2u);
+  EXPECT_EQ(Backend().SaveDialogs()[0].Filter, "文件类型 (*.xls)|*.xls");
+  EXPECT_FALSE(Backend().SaveDialogs()[1].Answer.has_value());
 }
 
 class TRecordingThread : public TThread {

@@ -144,6 +144,33 @@ TEST_F(ControlEventsTest, MenuShortCutClicksOnlyReachableItems) {
   EXPECT_EQ(divide->ShortCut(), 16462);
 }
 
+TEST_F(ControlEventsTest, ChildMenuItemsMergeIntoTheFrameMenuByGroupIndex) {
+  auto menuOf = [this](std::vector<std::pair<const char*, int>> items) {
+    auto* menu = New<TMainMenu>(form_.get());
+    for (auto [caption, group] : items) {
+      auto* item = New<TMenuItem>(form_.get());
+      item->SetCaption(caption);
+      item->SetGroupIndex(group);
+      menu->Items()->Add(item);
+    }
+    return menu;
+  };
+  auto captions = [](const std::vector<TMenuItem*>& items) {
+    std::vector<std::string> texts;
+    for (const TMenuItem* item : items) texts.push_back(item->Caption());
+    return texts;
+  };
+  TMainMenu* frame = menuOf({{"文件", 0}, {"窗口", 9}, {"帮助", 10}});
+  TMainMenu* child = menuOf({{"辅助功能(&S)", 1}, {"数据操作(&P)", 1}});
+  EXPECT_EQ(captions(MergeMenuItems(frame, child)),
+            (std::vector<std::string>{"文件", "辅助功能(&S)", "数据操作(&P)", "窗口", "帮助"}));
+  TMainMenu* replacing = menuOf({{"新文件", 0}, {"末", 20}});
+  EXPECT_EQ(captions(MergeMenuItems(frame, replacing)),
+            (std::vector<std::string>{"新文件", "窗口", "帮助", "末"}));
+  EXPECT_EQ(captions(MergeMenuItems(frame, nullptr)),
+            (std::vector<std::string>{"文件", "窗口", "帮助"}));
+}
+
 TEST_F(ControlEventsTest, ToolBarPlacesButtonsInOrderAndSeparatorsClickNothing) {
   auto* bar = Place<TToolBar>(form_.get());
   bar->SetButtonWidth(55);
