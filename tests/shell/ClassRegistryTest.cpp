@@ -6,7 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "TestWindows.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Text.h"
 #include "platform/vcl/Components.h"
 #include "shell/untClassRegist.h"
 
@@ -70,6 +72,16 @@ TEST_F(ClassRegistryTest, RegistersTheClassAndItsAncestorsUpToTPersistent) {
     EXPECT_EQ(FindPlugInClass(name), nullptr) << name;
 }
 
+TEST_F(ClassRegistryTest, WorkingWindowRegistersTheTenClassesOfItsChain) {
+  RegisterPlugInClass(TfrmTestChild::StaticClass());
+  const std::vector<std::string> chain{
+      "TfrmTestChild",        "TfrmBsCld",   "TfrmBase", "TForm",      "TCustomForm",
+      "TScrollingWinControl", "TWinControl", "TControl", "TComponent", "TPersistent"};
+  EXPECT_EQ(RegisteredNames(), chain);
+  for (const std::string& name : chain)
+    EXPECT_NE(FindPlugInClass(UpperCase(name)), nullptr) << name;
+}
+
 TEST_F(ClassRegistryTest, RegisteredAncestorStopsTheWalkAndRepeatsAddNothing) {
   RegisterPlugInClass(TBetaWindow::StaticClass());
   RegisterPlugInClass(TGammaWindow::StaticClass());
@@ -121,7 +133,7 @@ TEST(RegGroup, ChooseGroupPrefersTheCloserRootAndTheFirstOnEqualRoots) {
   EXPECT_EQ(TRegGroup::ChooseGroup(alpha.get(), persistent.get(), beta), alpha.get());
   EXPECT_EQ(TRegGroup::ChooseGroup(otherPersistent.get(), persistent.get(), beta),
             otherPersistent.get());
-  EXPECT_EQ(TRegGroup::ChooseGroup(alpha.get(), nullptr, TALPHAWINDOW::StaticClass()), nullptr);
+  EXPECT_EQ(TRegGroup::ChooseGroup(alpha.get(), nullptr, TComponent::StaticClass()), nullptr);
   EXPECT_EQ(TRegGroup::ChooseGroup(nullptr, nullptr, beta), nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/rtl/Text.h"
 #include "shell/CountedText.h"
 #include "shell/untPlugInEntry.h"
 
@@ -44,6 +45,16 @@ TTestHost::~TTestHost() {
 }
 
 int32_t TTestHost::Show(const char* className) { return ShowPlugInWindow(className, &callRecord_); }
+
+TCustomForm* TTestHost::Window(const std::string& className) const {
+  for (int i = 0; i < application_->ComponentCount(); ++i) {
+    TComponent* owned = application_->Components(i);
+    if (SameText(owned->ClassName(), className) &&
+        owned->ClassType()->InheritsFromName("TCustomForm") && !owned->HasState(csDestroying))
+      return static_cast<TCustomForm*>(owned);
+  }
+  return nullptr;
+}
 
 void TTestHost::SetOption(TCountedText TSysOptions::*option, const std::string& value) {
   FreeCountedText(options_.*option);

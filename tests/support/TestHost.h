@@ -17,6 +17,7 @@
 #include "TestHostItemList.h"
 #include "TestHostNotify.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/HeadlessBackend.h"
 #include "platform/vcl/Screen.h"
 #include "shell/HostRecords.h"
@@ -34,6 +35,11 @@ class TTestHost {
 
   // ShowPlugInWindow of the shell linked into the test.
   int32_t Show(const char* className);
+  // The live window the host's application owns of that class (ASCII case
+  // ignored), or nullptr; works for the real library's windows too.
+  TCustomForm* Window(const std::string& className) const;
+  // Runs the host's message processing: deferred frees of closed windows.
+  void ProcessMessages() { application_->ProcessMessages(); }
 
   TPlugInCallRecord* CallRecord() { return &callRecord_; }
   TTestDatabase& Database() { return database_; }
