@@ -31,9 +31,9 @@ void TCustomForm::RegisterPublished(TClass* c) {
   PublishEvent(c, "OnCloseQuery", &TCustomForm::OnCloseQuery);
 }
 
-TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), screen_(Screen) {
+TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner) {
   TControl::SetVisible(false);
-  screen_->AddForm(this);
+  Screen->AddForm(this);
 }
 
 TCustomForm::~TCustomForm() = default;
@@ -79,7 +79,6 @@ void TCustomForm::DoDestroying() {
       Application->HandleException(this);
     }
   }
-  screen_->RemoveForm(this);
   TScrollingWinControl::DoDestroying();
 }
 

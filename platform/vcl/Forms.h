@@ -14,7 +14,6 @@
 #include "platform/vcl/Controls.h"
 
 class TMainMenu;
-class TScreen;
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
@@ -170,7 +169,6 @@ class TCustomForm : public TScrollingWinControl {
   int textHeight_ = 12;
   TFormState formState_;
   TWinControl* activeControl_ = nullptr;
-  TScreen* screen_ = nullptr;
   bool placed_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
 
 QS_IMPLEMENT_COMPONENT(TScreen, TComponent, {})
 
@@ -24,10 +25,15 @@ TCustomForm* TScreen::Forms(int index) const {
   return forms_[static_cast<size_t>(index)];
 }
 
-void TScreen::AddForm(TCustomForm* form) { forms_.push_back(form); }
+void TScreen::AddForm(TCustomForm* form) {
+  forms_.push_back(form);
+  FreeNotification(form);
+}
 
-void TScreen::RemoveForm(TCustomForm* form) {
-  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+void TScreen::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == TOperation::opRemove)
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), component), forms_.end());
 }
 
 THourGlassCursor::THourGlassCursor() { Screen->SetCursor(crHourGlass); }

@@ -25,8 +25,12 @@ class TScreen : public TComponent {
 
   int FormCount() const { return static_cast<int>(forms_.size()); }
   TCustomForm* Forms(int index) const;
+  // A form joins the list when it is made and leaves it when it goes (free
+  // notification, so either side may go first).
   void AddForm(TCustomForm* form);
-  void RemoveForm(TCustomForm* form);
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   TCursor cursor_ = crDefault;

@@ -7,6 +7,7 @@
 
 #include "HeadlessFixture.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/SaveDialog.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/Thread.h"
@@ -64,6 +65,20 @@ TEST_F(ApplicationTest, HandleExceptionShowsTheMessageUnlessAHandlerIsSet) {
   EXPECT_EQ(handled, "no such table");
   EXPECT_EQ(sender, Application);
   EXPECT_EQ(Backend().MessageBoxes().size(), 1u);
+}
+
+TEST_F(ApplicationTest, ScreenAndFormsMayGoInEitherOrder) {
+  TScreen* const processScreen = Screen;
+  Screen = New<TScreen>(nullptr);
+  TForm* outlives = New<TForm>(nullptr);
+  TForm* freedFirst = New<TForm>(nullptr);
+  EXPECT_EQ(Screen->FormCount(), 2);
+  TObject::Free(freedFirst);
+  EXPECT_EQ(Screen->FormCount(), 1);
+  EXPECT_EQ(Screen->Forms(0), outlives);
+  TObject::Free(Screen);
+  Screen = processScreen;
+  TObject::Free(outlives);
 }
 
 TEST_F(ApplicationTest, HourGlassCursorIsRestoredWhenTheWorkFails) {
