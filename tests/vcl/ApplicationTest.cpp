@@ -144,6 +144,15 @@ TEST_F(ApplicationTest, ThreadSynchronizesWithTheMainThreadAndKeepsItsFailure) {
   EXPECT_THROW(thread->Resume(), EInvalidOperation);
 }
 
+TEST_F(ApplicationTest, ThreadMadeNotSuspendedStartsOnceFullyConstructed) {
+  std::vector<std::string> log;
+  TOwned<TRecordingThread> thread(New<TRecordingThread>(false, log));
+  EXPECT_FALSE(thread->Suspended());
+  thread->WaitFor();
+  EXPECT_EQ(log, std::vector<std::string>{"on main"});
+  EXPECT_TRUE(thread->FatalException() == nullptr);
+}
+
 TEST_F(ApplicationTest, TerminatedBeforeStartRunsOnlyOnTerminateAndFreesItself) {
   std::vector<std::string> log;
   bool freed = false;
