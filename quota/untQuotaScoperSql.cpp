@@ -1,0 +1,66 @@
+#include "quota/untQuotaScoperSql.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "data/untDataBaseConn.h"
+#include "platform/rtl/Text.h"
+
+namespace {
+// The comparison operators the amount filter offers; any other text is
+// never put into a statement.
+constexpr std::array<std::string_view, 5> kAmountOperators = {">", "=", ">=", "<", "<="};
+
+bool IsAmountOperator(const std::string& symbol) {
+  return std::find(kAmountOperators.begin(), kAmountOperators.end(), symbol) !=
+         kAmountOperators.end();
+}
+
+// " and <column>=<literal>".
+std::string Equals(const char* column, const std::string& value) {
+  return std::string(" and ") + column + "=" + QuotedStr(value);
+}
+
+// Equals, only for a code that is not empty.
+std::string EqualsWhenGiven(const char* column, const std::string& code) {
+  return code.empty() ? std::string() : Equals(column, code);
+}
+
+std::string BeginsWith(const char* column, const std::string& prefix) {
+  return std::string(" and ") + column + " like " + QuotedStr(prefix + "%");
+}
+}  // namespace
+
+std::string BudgetGridSql(const TBudgetQueryFilter& Filter) {
+  std::string sql =
+      "select 0 as chk,'' as NumId,btype,eid,ecode,ename,bid,bname,iid,iname,mid,mname,bkid,"
+      "bkname,ipid,ipname,issecret,secret,budgmoney,splitmoney,sparemoney,duemoney," +
+      std::string(Filter.WithBureau ? "burid,burname" : "'' as burid,'' as burname") +
+      " from vwBalaPidBudgetName where datayear=" + IntToStr(Filter.Year) + " and budgmoney>0";
+  sql += EqualsWhenGiven("BKid", Filter.BKid);
+  sql += EqualsWhenGiven("IPid", Filter.IPid);
+  sql += Equals("BType", Filter.BType);
+  sql += EqualsWhenGiven("mid", Filter.Mid);
+  if (Filter.Money != Currency() && IsAmountOperator(Filter.Symbol))
+    sql += " and budgmoney" + Filter.Symbol + CurrToNumeral(Filter.Money);
+  sql += BeginsWith("eid", Filter.EidPrefix);
+  sql += Filter.Undivided ? " and sparemoney<>0" : " and sparemoney=0";
+  return sql + " order by bid,mid,BKid,ipid";
+}
+
+std::string DividGridSql(int Year, const std::string& BType, const TQuotaKey& Key) {
+  return "select 0 as chk,btype,budgid,eid,ecode,ename,bid,bname,iid,iname,mid,mname,bkid,"
+         "bkname,pid,pname,ipid,ipname,budgmoney,inputdate,"
+         "(select username from sysuser where sysuser.userid=vwBudgetDivid.userid) as username,"
+         "issecret,secret,'' as NumId from vwBudgetDivid where datayear=" +
+         IntToStr(Year) + Equals("eid", Key.Eid) + Equals("bid", Key.Bid) + Equals("Iid", Key.Iid) +
+         Equals("bkid", Key.BKid) + Equals("mid", Key.Mid) + Equals("ipid", Key.IPid) +
+         Equals("issecret", Key.IsSecret) + Equals("BType", BType) +
+         " order by eid,bid,mid,BKid,pid,ipid";
+}
+
+std::string DeptTreeSql(TAdoConn& Conn, const std::string& Prefix) {
+  return "select eid,peid,leafflag,ename," + Conn.Concat({"eid", "' '", "ename"}) +
+         " as tname from pubdept where replaceflag='0' and useflag='0'" + BeginsWith("eid", Prefix);
+}
