@@ -107,7 +107,8 @@ TEST_F(ApplicationTest, SaveDialogTakesTheScriptedNameOrIsCancelled) {
 
 class TRecordingThread : public TThread {
  public:
-  TRecordingThread(bool suspended, std::vector<std::string>& log, bool* freed = nullptr)
+  TRecordingThread(bool suspended, std::vector<std::string>& log,
+                   std::atomic<bool>* freed = nullptr)
       : TThread(suspended), log_(log), freed_(freed) {}
 
  protected:
@@ -128,7 +129,7 @@ class TRecordingThread : public TThread {
 
  private:
   std::vector<std::string>& log_;
-  bool* freed_;
+  std::atomic<bool>* freed_;
 };
 
 TEST_F(ApplicationTest, ThreadSynchronizesWithTheMainThreadAndKeepsItsFailure) {
@@ -155,7 +156,7 @@ TEST_F(ApplicationTest, ThreadMadeNotSuspendedStartsOnceFullyConstructed) {
 
 TEST_F(ApplicationTest, TerminatedBeforeStartRunsOnlyOnTerminateAndFreesItself) {
   std::vector<std::string> log;
-  bool freed = false;
+  std::atomic<bool> freed = false;
   auto* thread = New<TRecordingThread>(true, log, &freed);
   thread->SetFreeOnTerminate(true);
   thread->OnTerminate = [&](TObject*) { log.push_back("terminated"); };
