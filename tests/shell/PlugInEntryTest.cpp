@@ -163,14 +163,10 @@ TEST_F(PlugInEntryTest, UnloadPutsTheLibrarysOwnApplicationAndScreenBack) {
   InitialisePlugInUnits({});  // for the fixture's own unload
 }
 
-TEST_F(PlugInEntryTest, MissingCallRecordIsReportedByTheLibrarysOwnApplication) {
-  auto backend = std::make_unique<THeadlessBackend>();
-  THeadlessBackend* own = backend.get();
-  Application->SetBackend(std::move(backend));
+TEST_F(PlugInEntryTest, MissingCallRecordIsReportedAndChangesNothing) {
   EXPECT_EQ(ShowPlugInWindow("TfrmTestChild", nullptr), 0);
-  EXPECT_EQ(own->MessageBoxes().size(), 1u);
+  EXPECT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(host_.HostApplication()->ComponentCount(), 0);
-  Application->SetBackend(nullptr);
 }
 
 }  // namespace

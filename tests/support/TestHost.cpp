@@ -28,13 +28,14 @@ TTestHost::TTestHost(const std::string& provider)
   context.SysOptions = &options_;
   info_.Handle = kHandle;
   callRecord_ = {&context, &info_, &notify_, application_, screen_};
+  // A host's own globals are its application and screen objects.
+  Application = application_;
+  Screen = screen_;
 }
 
 TTestHost::~TTestHost() {
   // The windows go with the host's application; their release notice still
   // reaches notify_ and the records.
-  Application = application_;
-  Screen = screen_;
   TObject::Free(application_);
   Application = savedApplication_;
   Screen = savedScreen_;

@@ -4,10 +4,13 @@
 // PlugInReleased) and has an application object of its own whose headless
 // backend answers message boxes and runs modal forms from a script.
 //
-// In-process, Show() calls the shell's ShowPlugInWindow; a test of the real
-// library passes CallRecord() to the ShowPlugInWindow it got from dlsym. The
-// destructor frees the host's application (and so every plug-in window it
-// owns), then puts the process's Application and Screen back.
+// While it lives, the process's Application and Screen are the host's, as in
+// a host program, so that what the test does as the user (closing a window,
+// which frees it through the application in force) reaches the host's
+// objects. In-process, Show() calls the shell's ShowPlugInWindow; a test of
+// the real library passes CallRecord() to the ShowPlugInWindow it got from
+// dlsym. The destructor frees the host's application (and so every plug-in
+// window it owns), then puts the process's Application and Screen back.
 #pragma once
 
 #include <cstdint>
