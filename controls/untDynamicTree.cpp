@@ -1,5 +1,8 @@
 #include "controls/untDynamicTree.h"
 
+#include <utility>
+
+#include "data/untQueryThread.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADOQuery.h"
 #include "platform/rtl/Text.h"
@@ -50,7 +53,11 @@ void TDynamicTree::RegisterPublished(TClass* c) {
 }
 
 TDynamicTree::TDynamicTree(TComponent* AOwner)
-    : TComponent(AOwner), FSqlTable(New<TStringList>()), FPlaceholders(New<TList>()) {
+    : TComponent(AOwner),
+      FSqlTable(New<TStringList>()),
+      FPlaceholders(New<TList>()),
+      FThreads(New<TList>()),
+      FSelf(std::make_shared<TDynamicTree*>(this)) {
   ClearProperties();
 }
 
@@ -145,6 +152,7 @@ void TDynamicTree::SetActive(bool value) {
 void TDynamicTree::Deactivate() {
   FActive = false;
   ++FGeneration;
+  for (int i = FThreads->Count() - 1; i >= 0; --i) DetachThread(i);
   if (FTreeView) {
     FTreeView->OnExpanding = FOldOnExpanding;
     FTreeView->Items()->Clear();
@@ -256,22 +264,30 @@ void TDynamicTree::LoadChildren(TTreeNode* Node) {
   if (!CanLoad()) return;
   auto* node = ObjectAs<TNodeItem>(Node);
   if (!node || !node->Info()) return;
+  for (int i = 0; i < node->Count(); ++i) DetachThreadsBelow(node->Item(i));
   node->DeleteChildren();
   TOwned<TADOQuery> query(New<TADOQuery>(nullptr));
   query->SetConnection(FAdoConn);
   query->SetSQLText(ChildQuery(node->Info()->Id));
   node->ChildrenLoaded = true;
+  if (!FSyncDataLoad) {
+    StartQueryThread(node, std::move(query));
+    return;
+  }
   const uint64_t generation = FGeneration;
   query->Open();
   for (query->First(); !query->Eof(); query->Next()) {
     if (!CanLoad()) break;
-    AddRecordNode(node, query->Fields());
+    AddRecordNode(node, nullptr, query->Fields());
     if (Deactivated(generation)) break;
   }
 }
 
-void TDynamicTree::AddRecordNode(TNodeItem* Parent, const TFields& Fields) {
-  if (!CanLoad()) return;
+void TDynamicTree::AddRecordNode(TNodeItem* Parent, const TQueryThread* Thread,
+                                 const TFields& Fields) {
+  const auto threadTerminated = [Thread] { return Thread && Thread->IsTerminated(); };
+  if (!CanLoad() || threadTerminated()) return;
+  if (Thread) Parent = ObjectAs<TNodeItem>(Thread->FParentNode);
   const uint64_t generation = FGeneration;
   TOwned<TNodeItem> pending(New<TNodeItem>(FTreeView->Items()));
   TItemInfoClass itemInfoClass = &NewItemInfo<TItemInfo>;
@@ -279,9 +295,9 @@ void TDynamicTree::AddRecordNode(TNodeItem* Parent, const TFields& Fields) {
   if (Deactivated(generation)) return;
   TItemInfo* info = (itemInfoClass ? itemInfoClass : &NewItemInfo<TItemInfo>)();
   pending->SetData(info);
-  if (!Parent->Info()) {
+  if (!Parent || !Parent->Info()) {
     pending.reset();
-    if (CanLoad()) throw TExceptDynamicTree(kNodeInfoLost);
+    if (CanLoad() && !threadTerminated()) throw TExceptDynamicTree(kNodeInfoLost);
     return;
   }
   TNodeItem* record = pending.get();
@@ -316,7 +332,10 @@ void TDynamicTree::AddRecordNode(TNodeItem* Parent, const TFields& Fields) {
     DoAutoExpand();
   } catch (...) {
     // The row's node goes with anything below it; the next row goes on.
-    if (!pending && !Deactivated(generation)) TObject::Free(record);
+    if (!pending && !Deactivated(generation)) {
+      DetachThreadsBelow(record);
+      TObject::Free(record);
+    }
   }
 }
 
@@ -342,6 +361,76 @@ void TDynamicTree::TreeViewExpanding(TObject* Sender, TTreeNode* Node, bool& All
   LoadChildren(node);
 }
 
+// ---- Background loading ----------------------------------------------------
+
+void TDynamicTree::StartQueryThread(TNodeItem* Node, TOwned<TADOQuery> Query) {
+  TADOQuery* query = Query.release();
+  auto* thread = New<TQueryThread>(true, query);
+  auto link = std::make_shared<TThreadLink>(TThreadLink{this, query});
+  FThreads->Add(thread);
+  FThreadLinks[thread] = link;
+  thread->OnTerminate = [link](TObject* Sender) {
+    // A query that was not handed over is still the creator's.
+    TObject::Free(std::exchange(link->Query, nullptr));
+    if (link->Tree) link->Tree->QueryThreadTerminate(Sender);
+  };
+  thread->FOnQueryOpened = [this, link](TQueryThread* Sender, TADOQuery* DataSet) {
+    link->Query = nullptr;
+    QueryThreadDataReady(Sender, DataSet);
+  };
+  thread->FParentNode = Node;
+  if (!CanLoad()) thread->Terminate();
+  thread->Resume();
+}
+
+void TDynamicTree::QueryThreadDataReady(TQueryThread* Thread, TADOQuery* DataSet) {
+  TOwned<TADOQuery> query(DataSet);
+  if (Thread->IsTerminated() || !CanLoad()) return;
+  const std::weak_ptr<TDynamicTree*> self = FSelf;
+  for (query->First(); !query->Eof() && !Thread->IsTerminated(); query->Next()) {
+    if (!CanLoad()) break;
+    AddRecordNode(nullptr, Thread, query->Fields());
+    if (!CanLoad()) break;
+    Application->ProcessMessages();
+    if (self.expired() || !CanLoad()) break;
+  }
+}
+
+void TDynamicTree::QueryThreadTerminate(TObject* Sender) {
+  if (!CanLoad()) return;
+  auto* thread = static_cast<TQueryThread*>(Sender);
+  FThreads->Remove(thread);
+  FThreadLinks.erase(thread);
+}
+
+void TDynamicTree::DetachThread(int Index) {
+  auto* thread = static_cast<TQueryThread*>(FThreads->Items(Index));
+  thread->Terminate();
+  thread->FOnQueryOpened = nullptr;
+  if (auto link = FThreadLinks.find(thread); link != FThreadLinks.end()) {
+    link->second->Tree = nullptr;
+    FThreadLinks.erase(link);
+  }
+  FThreads->Delete(Index);
+}
+
+bool TDynamicTree::RowsPending(const TTreeNode* Node) const {
+  for (int i = 0; i < FThreads->Count(); ++i)
+    if (static_cast<const TQueryThread*>(FThreads->Items(i))->FParentNode == Node) return true;
+  return false;
+}
+
+void TDynamicTree::DetachThreadsBelow(const TTreeNode* Node) {
+  for (int i = FThreads->Count() - 1; i >= 0; --i) {
+    const auto* thread = static_cast<const TQueryThread*>(FThreads->Items(i));
+    for (const TTreeNode* n = thread->FParentNode; n; n = n->Parent())
+      if (n == Node) {
+        DetachThread(i);
+        break;
+      }
+  }
+}
+
 // ---- Auto-expand -----------------------------------------------------------
 
 TTreeNode* TDynamicTree::GetDeepestFirstNode() const {
@@ -364,7 +453,9 @@ void TDynamicTree::ExpandTitleNode() {
   if (Deactivated(generation)) return;
   first->Expand(false);
   if (Deactivated(generation)) return;
-  first->AutoExpanded = true;
+  // A top node whose rows are still on their way cannot open yet; the step
+  // runs again as they arrive.
+  if (first->Expanded() || !RowsPending(first)) first->AutoExpanded = true;
 }
 
 void TDynamicTree::ExpandFirstLeaf() {

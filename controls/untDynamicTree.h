@@ -9,6 +9,12 @@
 // (AutoExpandKind). A row whose key is already among the keys above it is
 // left out, so cyclic data ends.
 //
+// With SyncDataLoad False each child query is opened by a worker thread
+// (TQueryThread) and its rows are added on the main thread, one at a time,
+// with the application's messages processed between rows. Deactivation
+// detaches the running threads: they end by themselves and nothing of
+// theirs reaches the component afterwards.
+//
 // Any step that finds the component no longer able to load (connection
 // closed, tree view gone, application terminating) deactivates it, which
 // empties the tree view; the steps still running then end without touching
@@ -17,7 +23,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "controls/untDynamicTreeNode.h"
 #include "platform/rtl/Exceptions.h"
@@ -26,7 +34,9 @@
 #include "platform/vcl/TreeView.h"
 
 class TADOConnection;
+class TADOQuery;
 class TFields;
+class TQueryThread;
 
 enum TAutoExpandKind : uint8_t { aekNone = 0, aekTitleNode = 1, aekFirstLeaf = 2 };
 
@@ -84,13 +94,15 @@ class TDynamicTree : public TComponent {
   void SetLoadAll(bool value);
   TAutoExpandKind AutoExpandKind() const { return FAutoExpandKind; }
   void SetAutoExpandKind(TAutoExpandKind value);
-  // Kept for the form resources; child queries always run in the calling
-  // thread.
+  // False: child queries are opened by worker threads; the next child load
+  // uses the new value.
   bool SyncDataLoad() const { return FSyncDataLoad; }
   void SetSyncDataLoad(bool value) { FSyncDataLoad = value; }
 
   // The placeholder nodes now in the tree view.
   const TList& Placeholders() const { return *FPlaceholders; }
+  // The worker threads started and neither ended nor detached.
+  const TList& Threads() const { return *FThreads; }
 
   TOnBeforAddNode OnBeforAddNode;
   TOnAfterAddNode OnAfterAddNode;
@@ -107,7 +119,17 @@ class TDynamicTree : public TComponent {
   void Deactivate();
   void BuildTree();
   void LoadChildren(TTreeNode* Node);
-  void AddRecordNode(TNodeItem* Parent, const TFields& Fields);
+  // Parent is the node being loaded; a background delivery passes its
+  // thread, whose parent node it is.
+  void AddRecordNode(TNodeItem* Parent, const TQueryThread* Thread, const TFields& Fields);
+  void StartQueryThread(TNodeItem* Node, TOwned<TADOQuery> Query);
+  void QueryThreadDataReady(TQueryThread* Thread, TADOQuery* DataSet);
+  void QueryThreadTerminate(TObject* Sender);
+  void DetachThread(int Index);
+  // Whether a thread is loading Node's rows.
+  bool RowsPending(const TTreeNode* Node) const;
+  // Detaches the threads loading Node or a node below it.
+  void DetachThreadsBelow(const TTreeNode* Node);
   void AddPlaceholder(TNodeItem* Node, TItemInfoClass ItemInfoClass);
   void TreeViewExpanding(TObject* Sender, TTreeNode* Node, bool& AllowExpansion);
   void DoAutoExpand();
@@ -139,4 +161,15 @@ class TDynamicTree : public TComponent {
   TTVExpandingEvent FOldOnExpanding;
   // Counts deactivations; a step compares it across calls that may nest.
   uint64_t FGeneration = 0;
+  TOwned<TList> FThreads;
+  // What a thread's end handler may reach: the component while the thread
+  // is attached, and the query until it is handed over (then the handler
+  // frees it).
+  struct TThreadLink {
+    TDynamicTree* Tree;
+    TADOQuery* Query;
+  };
+  std::unordered_map<const TQueryThread*, std::shared_ptr<TThreadLink>> FThreadLinks;
+  // Lets a delivery notice that message processing freed the component.
+  std::shared_ptr<TDynamicTree*> FSelf;
 };
