@@ -1,0 +1,141 @@
+// TbfrmDividEdit: the checks of 保存, the writing of the divisions and the
+// bureau choice.
+#include "controls/gunLookupList.h"
+#include "controls/gunNextKeyValue.h"
+#include "data/untDataBaseDef.h"
+#include "platform/numedit/PBNumEdit.h"
+#include "platform/rtl/Text.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/Screen.h"
+#include "quota/bwnDividEdit.h"
+#include "quota/gunBudgetDivid.h"
+#include "quota/gunSysOptions.h"
+#include "quota/untDefTransGuard.h"
+#include "resources/MessageCaptions.h"
+#include "shell/untPlugInEntry.h"
+
+namespace {
+// The logged-in unit's class (item 4 of the unit list) as decimal text;
+// empty when the host gives no unit list or no class.
+std::string LoggedInDeptClass() {
+  THostItemList* units = HostContext->UnitInfo;
+  const THostItem* item = units ? units->GetItem(4) : nullptr;
+  if (!item) return {};
+  const std::string text = GetParamValueStr(item);
+  return text.empty() ? text : IntToStr(StrToInt(text));
+}
+}  // namespace
+
+void TbfrmDividEdit::btnOkClick(TObject*) {
+  try {
+    if (CheckInput() && SaveDivids()) Close();
+  } catch (...) {
+    // As the message loop of the component library does: the failure is
+    // reported and the dialog stays open with the user's amounts.
+    Application->HandleException(this);
+  }
+}
+
+void TbfrmDividEdit::btnCancelClick(TObject*) { Close(); }
+
+void TbfrmDividEdit::cbBurIdChange(TObject*) {
+  if (IsBureauChosenInDialog()) GetBurIdByName(cbBurId->Text(), FBurId);
+}
+
+bool TbfrmDividEdit::CheckInput() {
+  if (pbnSpareMoney->AsCurrency() < Currency()) {
+    Warn("划分金额不能大于剩余金额，请重新输入！");
+    if (pbnCurAccMoney->CanFocus()) pbnCurAccMoney->SetFocus();
+  }
+  const Currency divided =
+      pbnCurDirMoney->AsCurrency() + pbnCurAccMoney->AsCurrency() + pbnCurPleaMoney->AsCurrency();
+  if (divided != pbnBudgetMoney->AsCurrency()) {
+    Warn("请一次划分完相应指标，重新输入！");
+    ShowSpareMoney();
+    if (pbnCurAccMoney->CanFocus()) pbnCurAccMoney->SetFocus();
+    return false;
+  }
+  for (const TPaymentRow& row : kPaymentRows)
+    if ((this->*row.Current)->AsCurrency() < Currency()) {
+      Warn(SNegativeAmount);
+      return false;
+    }
+  return true;
+}
+
+void TbfrmDividEdit::CopyBudgetToDivid(const TBudget& Budget, TBudgetDivid& Divid) {
+  Divid.DataYear = Budget.DataYear;
+  Divid.BudgId = Budget.BudgId;
+  Divid.Eid = Budget.Eid;
+  Divid.Mid = Budget.Mid;
+  Divid.Bid = Budget.Bid;
+  Divid.Iid = Budget.Iid;
+  Divid.BKid = Budget.BKid;
+  Divid.IPid = Budget.IPid;
+  Divid.BudgMoney = Budget.BudgMoney;
+  Divid.IsSecret = Budget.IsSecret;
+}
+
+void TbfrmDividEdit::FillDivid(TBudgetDivid& Divid) const {
+  CopyBudgetToDivid(*FBudget, Divid);
+  Divid.DataYear = HostContext->Year;
+  Divid.UserId = GetFirstParamStr(HostContext->UserInfo);
+  Divid.InputDate = GetCurDateStr();
+  Divid.Status = "1";
+  Divid.BSource = "1";
+  Divid.BType = FBType;
+  Divid.DeptClass = LoggedInDeptClass();
+  Divid.Memoo = "划分" + FBTypeName + "CS";
+  Divid.BurId = IsBureauChosenInDialog() ? FBurId : std::string();
+}
+
+bool TbfrmDividEdit::WriteDivids(TBudgetDivid& Divid) const {
+  TOwned<TBudgetDividManage> writer(New<TBudgetDividManage>(nullptr));
+  for (const TPaymentRow& row : kPaymentRows) {
+    const Currency current = (this->*row.Current)->AsCurrency();
+    const Currency existing = (this->*row.Existing)->AsCurrency();
+    if (current == existing) continue;
+    // A method with a stored division is updated or deleted through its id;
+    // one without gets a new division, so none is stored twice.
+    const std::string& storedId = (this->*row.StoredId)->Hint();
+    if (current > Currency()) {
+      Divid.Pid = row.Pid;
+      Divid.BudgMoney = ToStoredUnit(current);
+      if (storedId.empty()) {
+        GetNewDividBudgId(Divid.BudgId);
+        writer->InsertDivid(Divid);
+      } else {
+        Divid.BudgId = storedId;
+        writer->UpdateDivid(Divid, row.UpdateKind);
+      }
+    } else {
+      Divid.BudgId = storedId;
+      if (!writer->DeleteDivid(Divid, "")) return false;
+    }
+  }
+  return true;
+}
+
+bool TbfrmDividEdit::SaveDivids() {
+  if (!FDividsLoaded) return false;
+  TOwned<TBudgetDivid> divid(New<TBudgetDivid>(nullptr));
+  if (!BeginDefTrans()) return false;
+  const TDefTransGuard guard;
+  const THourGlassCursor hourGlass;
+  FillDivid(*divid);
+  bool written = false;
+  try {
+    written = WriteDivids(*divid);
+  } catch (...) {
+    written = false;
+  }
+  if (!written) {
+    Warn("指标划分失败！");
+    return false;
+  }
+  CommitDefTrans();
+  return true;
+}
