@@ -13,9 +13,14 @@ QS_IMPLEMENT_COMPONENT(TApplication, TComponent, {})
 
 TApplication* Application = New<TApplication>(nullptr);
 
+// A call queued for the main thread. Its completion is signalled on the call
+// itself, which the waiting worker shares: once the call has run, the
+// application may go away while the worker still wakes up.
 struct TApplication::TQueuedCall {
   std::function<void()> call;
   std::exception_ptr error;
+  std::mutex mutex;
+  std::condition_variable doneChanged;
   bool done = false;
 };
 
@@ -115,13 +120,15 @@ void TApplication::Synchronize(const std::function<void()>& call) {
   auto queued = std::make_shared<TQueuedCall>();
   queued->call = call;
   {
+    // The main thread cannot take the call (and the application cannot go)
+    // before the worker is done with the application's members here.
     std::lock_guard<std::mutex> lock(queueMutex_);
     queue_.push_back(queued);
+    queueChanged_.notify_all();
+    backend_->WakeUp();
   }
-  queueChanged_.notify_all();
-  backend_->WakeUp();
-  std::unique_lock<std::mutex> lock(queueMutex_);
-  queueChanged_.wait(lock, [&] { return queued->done; });
+  std::unique_lock<std::mutex> lock(queued->mutex);
+  queued->doneChanged.wait(lock, [&] { return queued->done; });
   if (queued->error) std::rethrow_exception(queued->error);
 }
 
@@ -140,11 +147,9 @@ bool TApplication::CheckSynchronize(int timeoutMs) {
     } catch (...) {
       queued->error = std::current_exception();
     }
-    {
-      std::lock_guard<std::mutex> lock(queueMutex_);
-      queued->done = true;
-    }
-    queueChanged_.notify_all();
+    std::lock_guard<std::mutex> lock(queued->mutex);
+    queued->done = true;
+    queued->doneChanged.notify_all();
   }
   return !calls.empty();
 }

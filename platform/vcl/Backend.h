@@ -52,7 +52,8 @@ class TBackend {
   virtual void ProcessMessages() = 0;
   // Asks for Application->ProcessMessages() to run soon on the main thread:
   // something was queued (a deferred free, a call from a worker thread).
-  // May be called from any thread.
+  // May be called from any thread, with the application's queue locked: it
+  // must only post and return.
   virtual void WakeUp() = 0;
 
   virtual int ScreenWidth() const = 0;
