@@ -15,8 +15,6 @@
 #include "quota/bwnQuotaScoper.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunProportionalSplit.h"
-#include "quota/gunSysOptions.h"
-#include "quota/untDefTransGuard.h"
 #include "resources/MessageCaptions.h"
 #include "shell/CountedText.h"
 #include "shell/HostVariant.h"
@@ -49,11 +47,21 @@ std::string LoggedInDeptClass() {
   return IntToStr(HostVariantToVariant(HostItem(HostContext->UnitInfo, 4)->Value).AsInteger());
 }
 
+const TSysOptions* SysOptions() { return HostContext ? HostContext->SysOptions : nullptr; }
+
+bool IsBureauMode() {
+  const TSysOptions* options = SysOptions();
+  return options && ReadCountedText(options->BureauFlag) == "0";
+}
+
+bool IsBureauSourceUser() {
+  const TSysOptions* options = SysOptions();
+  return options && options->BureauSource == 1;
+}
+
 // StatusFlag "0" with the bureau taken from the user: new rows await review.
 std::string NewDividStatus() {
-  const TSysOptions* options = HostContext->SysOptions;
-  const bool pending =
-      options && ReadCountedText(options->StatusFlag) == "0" && options->BureauSource == 1;
+  const bool pending = IsBureauSourceUser() && ReadCountedText(SysOptions()->StatusFlag) == "0";
   return pending ? "0" : "1";
 }
 
@@ -91,7 +99,7 @@ void FillAutoDivid(TNextGrid* Grid, int Row, const std::string& BType, TBudgetDi
   Divid.Pid.clear();
   Divid.BudgId.clear();
   Divid.DeptClass = LoggedInDeptClass();
-  if (IsBureauFromUser())
+  if (IsBureauMode() && IsBureauSourceUser())
     Divid.BurId = GetParamValueStr(HostItem(HostContext->UserInfo, 7));
   else if (IsBureauMode())
     Divid.BurId = cell("burid");
@@ -132,9 +140,6 @@ void TbfrmQuotaScoper::mitmAutoDividClick(TObject*) {
 
 bool TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& Msg) {
   if (!BeginDefTrans()) return false;
-  // Rolls back on every path that leaves the transaction open: no quota of
-  // a failed batch keeps a write.
-  const TDefTransGuard transaction;
   const THourGlassCursor hourGlass;
   TOwned<TBudgetDivid> divid(New<TBudgetDivid>(nullptr));
   TOwned<TBudgetDividManage> writer(New<TBudgetDividManage>(nullptr));
@@ -153,6 +158,9 @@ bool TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& Msg) {
     written = false;
   }
   if (!written) {
+    // No quota of a failed batch keeps a write. A commit that failed may
+    // have ended the transaction already.
+    if (InDefTrans()) RollbackDefTrans();
     Msg = "自动批量划分为" + name + "失败！";
     return false;
   }
