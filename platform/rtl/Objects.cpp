@@ -26,9 +26,13 @@ TClass::TClass(const char* name, const TClass* parent, TComponentFactory factory
     : name_(name), parent_(parent), factory_(factory) {}
 
 bool TClass::InheritsFrom(const TClass* ancestor) const {
+  if (!ancestor) return false;
   for (const TClass* c = this; c; c = c->parent_)
     if (c == ancestor) return true;
-  return false;
+  // An object made by another library's copy of the layer (a plug-in's
+  // control driven by the host's backend) has that copy's descriptors:
+  // the class names still tell.
+  return InheritsFromName(ancestor->name_);
 }
 
 bool TClass::InheritsFromName(const std::string& ancestorName) const {

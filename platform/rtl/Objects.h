@@ -109,40 +109,40 @@ struct TObjectFree {
 template <class T>
 using TOwned = std::unique_ptr<T, TObjectFree>;
 
-// Casts when the object is of class T or below (by descriptor; use
-// ClassType()->InheritsFromName() for objects from another library copy).
+// Casts when the object is of class T or below (by descriptor, or by name
+// for an object from another library's copy of the layer).
 template <class T>
 T* ObjectAs(TObject* object) {
   return object && object->InheritsFrom(T::StaticClass()) ? static_cast<T*>(object) : nullptr;
 }
 
 // Declares the class metadata of a class in its body.
-#define QS_CLASS(Name, Parent)                                          \
- public:                                                                \
-  using inherited = Parent;                                             \
-  static const TClass* StaticClass();                                   \
-  const TClass* ClassType() const override { return StaticClass(); }  \
-                                                                        \
+#define QS_CLASS(Name, Parent)                                       \
+ public:                                                             \
+  using inherited = Parent;                                          \
+  static const TClass* StaticClass();                                \
+  const TClass* ClassType() const override { return StaticClass(); } \
+                                                                     \
  private:
 
 // Defines the metadata of a class that is no component (or is abstract).
-#define QS_IMPLEMENT_CLASS(Name, Parent)                          \
-  const TClass* Name::StaticClass() {                             \
+#define QS_IMPLEMENT_CLASS(Name, Parent)                                   \
+  const TClass* Name::StaticClass() {                                      \
     static const TClass descriptor(#Name, Parent::StaticClass(), nullptr); \
-    return &descriptor;                                           \
+    return &descriptor;                                                    \
   }
 
 // Defines the metadata of a component class with its virtual constructor;
 // `Register` is a statement run once on the descriptor `c` (published
 // properties and methods), e.g. `{}` or `Name::RegisterPublished(*c)`.
-#define QS_IMPLEMENT_COMPONENT(Name, Parent, Register)                                 \
-  const TClass* Name::StaticClass() {                                                  \
-    static TClass descriptor(#Name, Parent::StaticClass(),                             \
+#define QS_IMPLEMENT_COMPONENT(Name, Parent, Register)                                           \
+  const TClass* Name::StaticClass() {                                                            \
+    static TClass descriptor(#Name, Parent::StaticClass(),                                       \
                              [](TComponent* owner) -> TComponent* { return New<Name>(owner); }); \
-    static const bool registered = [](TClass* c) {                                     \
-      Register;                                                                        \
-      return true;                                                                     \
-    }(&descriptor);                                                                    \
-    (void)registered;                                                                  \
-    return &descriptor;                                                                \
+    static const bool registered = [](TClass* c) {                                               \
+      Register;                                                                                  \
+      return true;                                                                               \
+    }(&descriptor);                                                                              \
+    (void)registered;                                                                            \
+    return &descriptor;                                                                          \
   }

@@ -1,0 +1,98 @@
+#include "platform/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/qt/QtControlPeer.h"
+#include "platform/qt/QtMdiFramePeer.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtPeerFactory.h"
+#include "platform/qt/QtSaveDialog.h"
+#include "platform/qt/QtUserInput.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
+
+TQtBackend::TQtBackend() : wakeTarget_(std::make_unique<QObject>()) {}
+
+TQtBackend::~TQtBackend() {
+  if (waitCursor_) QApplication::restoreOverrideCursor();
+}
+
+std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TComponent& component) {
+  return CreateQtPeer(component, *this);
+}
+
+void TQtBackend::RunModalLoop(TCustomForm& form) {
+  QEventLoop loop;
+  const QMetaObject::Connection quit =
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+  modalLoops_.push_back({&form, &loop});
+  while (form.ModalResult() == mrNone && !Application->Terminated() &&
+         !QCoreApplication::closingDown())
+    loop.exec();
+  modalLoops_.pop_back();
+  QObject::disconnect(quit);
+}
+
+void TQtBackend::ModalResultChanged(const TCustomForm& form) {
+  for (const TModalLoop& modal : modalLoops_)
+    if (modal.form == &form && form.ModalResult() != mrNone) modal.loop->quit();
+}
+
+void TQtBackend::MenusChanged() {
+  if (frame_) frame_->MergeMenus();
+}
+
+QWidget* TQtBackend::DialogParent() const {
+  if (QWidget* active = QApplication::activeModalWidget()) return active;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return frame_ ? frame_->Widget() : nullptr;
+}
+
+int TQtBackend::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  return ShowQtMessageBox(text, caption, flags, DialogParent());
+}
+
+bool TQtBackend::ExecuteSaveDialog(TSaveDialog& dialog) {
+  return ExecuteQtSaveDialog(dialog, DialogParent());
+}
+
+void TQtBackend::SetCursor(TCursor cursor) {
+  const bool wait = cursor == crHourGlass;
+  if (wait == waitCursor_) return;
+  waitCursor_ = wait;
+  if (wait)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TQtBackend::ProcessMessages() {
+  // Inside a wake-up the events are being processed already.
+  if (!inWakeUp_) QCoreApplication::processEvents();
+}
+
+void TQtBackend::WakeUp() {
+  if (wakePending_.exchange(true)) return;
+  QMetaObject::invokeMethod(
+      wakeTarget_.get(), [this] { RunWakeUp(); }, Qt::QueuedConnection);
+}
+
+void TQtBackend::RunWakeUp() {
+  wakePending_ = false;
+  inWakeUp_ = true;
+  RunUserInput([] { Application->ProcessMessages(); });
+  inWakeUp_ = false;
+}
+
+int TQtBackend::ScreenWidth() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size().width() : 1024;
+}
+
+int TQtBackend::ScreenHeight() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size().height() : 768;
+}
