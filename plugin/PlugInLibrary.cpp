@@ -5,11 +5,12 @@
 
 #include <initializer_list>
 
+#include "quota/bwnQuotaScoper.h"
 #include "shell/untPlugInUnits.h"
 
 namespace {
 // The window units' initialisations, in load order.
-constexpr std::initializer_list<TUnitInitialiser> kWindowUnits = {};
+constexpr std::initializer_list<TUnitInitialiser> kWindowUnits = {RegisterQuotaScoperForm};
 }  // namespace
 
 __attribute__((constructor)) static void LoadPlugInLibrary() {

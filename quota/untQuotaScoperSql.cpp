@@ -35,9 +35,9 @@ std::string BeginsWith(const char* column, const std::string& prefix) {
 std::string BudgetGridSql(const TBudgetQueryFilter& Filter) {
   std::string sql =
       "select 0 as chk,'' as NumId,btype,eid,ecode,ename,bid,bname,iid,iname,mid,mname,bkid,"
-      "bkname,ipid,ipname,issecret,secret,budgmoney,splitmoney,sparemoney,duemoney," +
-      std::string(Filter.WithBureau ? "burid,burname" : "'' as burid,'' as burname") +
-      " from vwBalaPidBudgetName where datayear=" + IntToStr(Filter.Year) + " and budgmoney>0";
+      "bkname,ipid,ipname,issecret,secret,budgmoney,splitmoney,sparemoney,duemoney,burid,"
+      "burname from vwBalaPidBudgetName where datayear=" +
+      IntToStr(Filter.Year) + " and budgmoney>0";
   sql += EqualsWhenGiven("BKid", Filter.BKid);
   sql += EqualsWhenGiven("IPid", Filter.IPid);
   sql += Equals("BType", Filter.BType);

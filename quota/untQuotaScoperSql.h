@@ -25,9 +25,6 @@ struct TBudgetQueryFilter {
   std::string EidPrefix;
   // 未划分 (sparemoney not 0) or 已划分 (sparemoney 0).
   bool Undivided = true;
-  // In bureau mode the quota's bureau (burid, burname); otherwise empty
-  // texts of those names.
-  bool WithBureau = false;
 };
 
 // The cells that identify a quota, with the figure type and the year.
@@ -41,7 +38,8 @@ struct TQuotaKey {
   std::string IsSecret;
 };
 
-// The quota grid's statement on vwBalaPidBudgetName.
+// The quota grid's statement on vwBalaPidBudgetName, with the quota's
+// bureau (burid, burname) for the actions of bureau mode.
 std::string BudgetGridSql(const TBudgetQueryFilter& Filter);
 // The division grid's statement on vwBudgetDivid: the divisions of one
 // quota, every key column compared exactly (the empty text included).

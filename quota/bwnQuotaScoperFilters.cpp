@@ -1,0 +1,106 @@
+// TbfrmQuotaScoper: the filters, the 未划分/已划分 choice, the batch-division
+// settings, the quota grid's pop-up menu, the exit and the hidden items.
+#include "controls/gunLookupList.h"
+#include "controls/gunNextGridManager.h"
+#include "platform/grid/NxGrid.h"
+#include "platform/numedit/PBNumEdit.h"
+#include "platform/rtl/Text.h"
+#include "platform/vcl/CheckBoxes.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Panel.h"
+#include "quota/bwnQuotaScoper.h"
+
+namespace {
+// The figure type 控制数, whose only budget source is 21.
+constexpr char kBTypeControl[] = "0";
+// The fund nature whose expenditure classes are 17, 18 and 19.
+constexpr char kMidSpecial[] = "31";
+// Lookup kinds of the budget sources and expenditure classes.
+constexpr int kBudgetKindSource21 = 2;
+constexpr int kBudgetKindSources21And22 = 0;
+constexpr int kIncomePayAll = 4;
+constexpr int kIncomePaySpecial = 3;
+constexpr int kIncomePayOrdinary = 2;
+// The text of a ticked and of an unticked check-box cell.
+constexpr char kTicked[] = "True";
+constexpr char kUnticked[] = "false";
+constexpr char kExportTitle[] = "已划分预算指标Excel格式";
+
+// 100 minus the other edit's value.
+void SetComplement(TPBNumEdit& target, const TPBNumEdit& source) {
+  target.SetAsCurrency(Currency(100) - source.AsCurrency());
+}
+
+// Sets the check-box cell of every row, the totals row included.
+void SetAllTicks(TNextGrid& grid, const char* text) {
+  for (int row = 0; row < grid.RowCount(); ++row) grid.SetCells(0, row, text);
+}
+}  // namespace
+
+void TbfrmQuotaScoper::cobBTypeChange(TObject*) {
+  FBType = IntToStr(cobBType->ItemIndex());
+  if (FBType == kBTypeControl) {
+    FillBudgetKindCombo(cobbkid, false, kBudgetKindSource21, "");
+  } else {
+    FillBudgetKindCombo(cobbkid, true, kBudgetKindSources21And22, "");
+    // The first source after "<全部>".
+    cobbkid->SetItemIndex(1);
+  }
+  RefreshAll();
+}
+
+void TbfrmQuotaScoper::cobMidChange(TObject*) {
+  const std::string mid = GetMidCode();
+  const int kind = mid.empty()          ? kIncomePayAll
+                   : mid == kMidSpecial ? kIncomePaySpecial
+                                        : kIncomePayOrdinary;
+  FillIncomePayCombo(cobIPid, true, kind, "", false);
+  RefreshAll();
+}
+
+void TbfrmQuotaScoper::cobbkidChange(TObject*) { RefreshAll(); }
+
+void TbfrmQuotaScoper::cobSecretChange(TObject*) { RefreshAll(); }
+
+void TbfrmQuotaScoper::pbnMoneyChange(TObject*) { RefreshAll(); }
+
+void TbfrmQuotaScoper::rbtDividNoClick(TObject*) {
+  rbtDividOk->SetChecked(false);
+  RefreshAll();
+}
+
+void TbfrmQuotaScoper::rbtDividOkClick(TObject*) {
+  rbtDividNo->SetChecked(false);
+  RefreshAll();
+}
+
+void TbfrmQuotaScoper::cbAutoDividClick(TObject*) {
+  UpdateAutoDividControls();
+  // Selecting 授权支付 when another mode was chosen runs its click.
+  if (cbAutoDivid->Checked()) tbtnAcc->SetChecked(true);
+}
+
+void TbfrmQuotaScoper::RbtnScleClick(TObject*) {
+  if (RbtnScle->Checked()) Panel8->SetEnabled(true);
+  RefreshAll();
+}
+
+void TbfrmQuotaScoper::pbAccPercentExit(TObject*) { SetComplement(*pbDirPercent, *pbAccPercent); }
+
+void TbfrmQuotaScoper::pbDirPercentExit(TObject*) { SetComplement(*pbAccPercent, *pbDirPercent); }
+
+void TbfrmQuotaScoper::pmuAllClick(TObject*) { SetAllTicks(*dtbBudget, kTicked); }
+
+void TbfrmQuotaScoper::pmuClearClick(TObject*) { SetAllTicks(*dtbBudget, kUnticked); }
+
+void TbfrmQuotaScoper::tbtnExitClick(TObject*) { Close(); }
+
+void TbfrmQuotaScoper::mitmExpClick(TObject*) {
+  mitmExp->SetChecked(!mitmExp->Checked());
+  RefreshAll();
+}
+
+void TbfrmQuotaScoper::menuFileOutClick(TObject*) {
+  if (DividGridManager && dtbDivid->RowCount() > 0)
+    DividGridManager->ExportToExcel(dtbDivid, kExportTitle);
+}
