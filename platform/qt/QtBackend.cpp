@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/qt/QtControlPeer.h"
@@ -42,7 +43,14 @@ void TQtBackend::ModalResultChanged(const TCustomForm& form) {
 }
 
 void TQtBackend::MenusChanged() {
-  if (frame_) frame_->MergeMenus();
+  // Merged once the change is complete: a menu's peer tells of its build
+  // before the menu holds it, a form's before its sub-window goes.
+  if (mergePending_) return;
+  mergePending_ = true;
+  QTimer::singleShot(0, wakeTarget_.get(), [this] {
+    mergePending_ = false;
+    if (frame_) frame_->MergeMenus();
+  });
 }
 
 QWidget* TQtBackend::DialogParent() const {

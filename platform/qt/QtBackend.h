@@ -43,7 +43,8 @@ class TQtBackend : public TBackend {
   void SetMdiFrame(TQtMdiFramePeer* frame) { frame_ = frame; }
   // A form's ModalResult was set: its modal loop ends.
   void ModalResultChanged(const TCustomForm& form);
-  // A menu was built again or went: the frame merges its menu bar again.
+  // A menu was built again or went: the frame merges its menu bar again
+  // once the current event has been handled.
   void MenusChanged();
 
  private:
@@ -59,6 +60,7 @@ class TQtBackend : public TBackend {
   TQtMdiFramePeer* frame_ = nullptr;
   bool waitCursor_ = false;
   bool inWakeUp_ = false;
+  bool mergePending_ = false;
   std::atomic<bool> wakePending_{false};
   // Receives the posted wake-up calls; they die with it.
   std::unique_ptr<QObject> wakeTarget_;

@@ -35,10 +35,10 @@ void QtFixture::TearDown() {
   Pump();
 }
 
-TForm* QtFixture::NewForm(int width, int height) {
+TForm* QtFixture::NewForm(int width, int height, bool untracked) {
   TForm* form = New<TForm>(Application);
   form->SetBounds(10, 10, width, height);
-  forms_.push_back(form);
+  if (!untracked) forms_.push_back(form);
   return form;
 }
 

@@ -21,8 +21,9 @@ class QtFixture : public ::testing::Test {
   // Frees the forms the test made, then drops the backend.
   void TearDown() override;
 
-  // A plain form owned by the application, freed after the test.
-  TForm* NewForm(int width = 400, int height = 300);
+  // A plain form owned by the application, freed after the test unless it
+  // is `untracked` (a form that frees itself).
+  TForm* NewForm(int width = 400, int height = 300, bool untracked = false);
   // The widget that mirrors a control.
   static QWidget* WidgetOf(const TControl* control);
   template <class T>
