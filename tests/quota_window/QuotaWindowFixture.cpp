@@ -6,17 +6,6 @@
 #include "host/database/DemoData.h"
 #include "platform/vcl/TreeView.h"
 
-namespace {
-void FillDemoDatabase(const std::string& path, int year) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  DemoDataOptions options;
-  options.year = year;
-  FillDemoData(db, options);
-  sqlite3_close(db);
-}
-}  // namespace
-
 QuotaWindowTest::QuotaWindowTest() {
   host_.Database().Context().Year = kYear;
   host_.UnitInfo().SetValue(0, Variant(kUnitCode));
@@ -24,7 +13,20 @@ QuotaWindowTest::QuotaWindowTest() {
 }
 
 void QuotaWindowTest::OpenWindow() {
-  FillDemoDatabase(host_.Database().Path(), kYear);
+  FillDemoDatabase();
+  ShowWindow();
+}
+
+void QuotaWindowTest::FillDemoDatabase() {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(host_.Database().Path().c_str(), &db), SQLITE_OK);
+  DemoDataOptions options;
+  options.year = kYear;
+  FillDemoData(db, options);
+  sqlite3_close(db);
+}
+
+void QuotaWindowTest::ShowWindow() {
   ASSERT_EQ(host_.Show("TbfrmQuotaScoper"), 0);
   window_ = static_cast<TbfrmQuotaScoper*>(host_.Window("TbfrmQuotaScoper"));
   ASSERT_NE(window_, nullptr);

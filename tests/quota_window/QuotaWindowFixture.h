@@ -25,9 +25,12 @@ class QuotaWindowTest : public ::testing::Test {
 
   QuotaWindowTest();
 
-  // Fills the demo data and opens the window; fails the test when it does
-  // not open or a message box came.
+  // FillDemoDatabase, then ShowWindow.
   void OpenWindow();
+  void FillDemoDatabase();
+  // Opens the window; fails the test when it does not open or a message
+  // box came.
+  void ShowWindow();
 
   TbfrmQuotaScoper& Window() const { return *window_; }
   TNextGrid& Budget() const { return *window_->dtbBudget; }
