@@ -1,0 +1,174 @@
+// A batch division of 2,000 ticked quotas in mode 授权支付 against a year
+// that already holds 20,000 divisions, started from the main window's menu,
+// beside the same statements run directly on SQLite.
+//
+// Half of the ticked quotas have an authorised division to grow, the other
+// half only a direct one, so the batch both grows and inserts. The batch's
+// time runs from its BEGIN to its COMMIT; the statements in between are
+// recorded and then replayed bare (prepare, step every row, read every
+// column, finalize) inside one transaction on the same database, restored
+// to the same state. Counters: both times and their ratio (target <= 1.5).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/CheckBoxes.h"
+#include "platform/vcl/Menus.h"
+#include "quota/bwnQuotaScoper.h"
+#include "support/TestHost.h"
+#include "support/TestPlugIn.h"
+
+namespace {
+using TClock = std::chrono::steady_clock;
+
+constexpr int kTickedQuotas = 2000;
+constexpr int kOtherQuotas = 6000;
+constexpr int kDividsPerOtherQuota = 3;  // 18,000 + 2,000 on the ticked = 20,000
+constexpr char kGrownMemo[] = "bench-grown";
+
+// Records the statements between the batch's BEGIN and its COMMIT and the
+// time from the start of the one to the end of the other.
+struct TBatchTrace {
+  bool recording = false;
+  TClock::time_point begin;
+  TClock::time_point end;
+  std::vector<std::string> statements;
+
+  static int Callback(unsigned type, void* context, void* p, void*) {
+    auto& trace = *static_cast<TBatchTrace*>(context);
+    auto* stmt = static_cast<sqlite3_stmt*>(p);
+    const std::string sql = sqlite3_sql(stmt);
+    if (type == SQLITE_TRACE_STMT && sql == "BEGIN IMMEDIATE") {
+      trace.recording = true;
+      trace.statements.clear();
+      trace.begin = TClock::now();
+    }
+    if (!trace.recording) return 0;
+    if (type == SQLITE_TRACE_STMT) {
+      char* expanded = sqlite3_expanded_sql(stmt);
+      trace.statements.emplace_back(expanded ? expanded : sql.c_str());
+      sqlite3_free(expanded);
+    } else if (type == SQLITE_TRACE_PROFILE && sql == "COMMIT") {
+      trace.end = TClock::now();
+      trace.recording = false;
+    }
+    return 0;
+  }
+};
+
+void Exec(sqlite3* db, const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw std::runtime_error(message + " in: " + sql);
+  }
+}
+
+// The quotas and divisions of the run, written in one transaction.
+void FillYear(sqlite3* db) {
+  Exec(db, "begin");
+  Exec(db,
+       "insert into pubdept (eid,peid,ename,leafflag) values ('001001','','测试单位','0'),"
+       "('002001','','其他单位','0')");
+  Exec(db, "insert into pubmoneykind (mid,mname) values ('11','一般预算')");
+  Exec(db, "insert into pubbudgetkind (bkid,bkname,leafflag) values ('21','年初预算','0')");
+  Exec(db, "insert into PubIncomePay (ipid,ipname) values ('2','基本支出')");
+  const std::string year = std::to_string(TTestDatabase::kYear);
+  int dividId = 0;
+  const auto addDivid = [&](const std::string& eid, const std::string& iid, const char* pid,
+                            const char* memo) {
+    Exec(db,
+         "insert into busibudgetDivid (DataYear,BudgId,Eid,Mid,BKid,IPid,Pid,Bid,Iid,budgMoney,"
+         "Status,BType,IsSecret,Memoo) values (" +
+             year + ",'" + std::to_string(++dividId) + "','" + eid + "','11','21','2','" + pid +
+             "','2050101','" + iid + "',1,'1','0','1','" + memo + "')");
+  };
+  const auto addQuota = [&](const std::string& eid, const std::string& iid) {
+    Exec(db,
+         "insert into busibudget (datayear,BudgId,btype,eid,bid,iid,bkid,ipid,mid,issecret,"
+         "budgmoney) values (" +
+             year + ",'" + eid + iid + "','0','" + eid + "','2050101','" + iid +
+             "','21','2','11','1',10)");
+  };
+  for (int i = 0; i < kTickedQuotas; ++i) {
+    const std::string iid = "P" + std::to_string(10000 + i);
+    addQuota("001001", iid);
+    addDivid("001001", iid, i % 2 ? "20" : "10", i % 2 ? kGrownMemo : "bench");
+  }
+  for (int i = 0; i < kOtherQuotas; ++i) {
+    const std::string iid = "P" + std::to_string(10000 + i);
+    addQuota("002001", iid);
+    for (const char* pid : {"10", "20", "31"}) addDivid("002001", iid, pid, "bench");
+  }
+  Exec(db, "commit");
+}
+
+// Takes back what a batch (or its replay) wrote.
+void RestoreYear(sqlite3* db) {
+  Exec(db, "delete from busibudgetDivid where Memoo='划分指标CS'");
+  Exec(db, std::string("update busibudgetDivid set budgMoney=1 where Memoo='") + kGrownMemo + "'");
+}
+
+// Runs the statements bare inside one transaction; the seconds it took.
+double Replay(sqlite3* db, const std::vector<std::string>& statements) {
+  const TClock::time_point start = TClock::now();
+  for (const std::string& sql : statements) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    const int columns = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    sqlite3_finalize(stmt);
+  }
+  return std::chrono::duration<double>(TClock::now() - start).count();
+}
+
+void BM_BatchDivision(benchmark::State& state) {
+  TTestPlugIn plugIn{RegisterQuotaScoperForm};
+  TTestHost host;
+  sqlite3* db = host.Database().Def()->Handle();
+  FillYear(db);
+  host.Show("TbfrmQuotaScoper");
+  auto* window = ObjectAs<TbfrmQuotaScoper>(host.Window("TbfrmQuotaScoper"));
+  TBatchTrace trace;
+  double batchSeconds = 0;
+  double directSeconds = 0;
+  size_t statements = 0;
+  for (auto _ : state) {
+    RestoreYear(db);
+    // A fresh list, every quota ticked, as the user leaves it before a batch.
+    window->rbtDividOk->UserClick();
+    window->rbtDividNo->UserClick();
+    window->pmuAll->UserClick();
+    const size_t shown = host.Backend().MessageBoxes().size();
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &TBatchTrace::Callback, &trace);
+    window->mitmAutoDivid->UserClick();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    const auto& boxes = host.Backend().MessageBoxes();
+    if (boxes.size() != shown + 1 || boxes.back().Text != "自动批量划分为授权支付成功！") {
+      state.SkipWithError("the batch did not succeed");
+      break;
+    }
+    const double batch = std::chrono::duration<double>(trace.end - trace.begin).count();
+    RestoreYear(db);
+    const double direct = Replay(db, trace.statements);
+    state.SetIterationTime(batch);
+    batchSeconds += batch;
+    directSeconds += direct;
+    statements = trace.statements.size();
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["batch_ms"] = batchSeconds / iterations * 1000;
+  state.counters["direct_ms"] = directSeconds / iterations * 1000;
+  state.counters["ratio"] = batchSeconds / directSeconds;
+  state.counters["statements"] = static_cast<double>(statements);
+}
+BENCHMARK(BM_BatchDivision)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+}  // namespace
+
+BENCHMARK_MAIN();

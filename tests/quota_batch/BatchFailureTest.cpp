@@ -1,0 +1,65 @@
+// A batch that fails part-way keeps none of its writes and names its mode.
+#include "quota_batch/BatchFixture.h"
+
+namespace {
+struct TFailureCase {
+  const char* Name;
+  const char* Mode;
+  const char* Trigger;  // fails the write of the quota with project P03
+  const char* Message;
+  const char* AccPercent = nullptr;  // typed in mode "4"
+};
+
+class FailedBatchTest : public BatchDividTest, public testing::WithParamInterface<TFailureCase> {
+ protected:
+  // Five quotas of 2.00, in the grid in the order P01 to P05; P03 and P05
+  // have an authorised division of 1.00 already, so they grow in mode "20".
+  void StoreFiveQuotas() {
+    for (int n = 1; n <= 5; ++n) {
+      const TQuotaRow quota = Quota(n, "2");
+      StoreQuota(quota);
+      if (n == 3 || n == 5) StoreDivid(quota, "10" + std::to_string(n), "20", "1");
+    }
+  }
+};
+
+TEST_P(FailedBatchTest, RollsBackEveryQuotaOfTheBatch) {
+  StoreFiveQuotas();
+  host.Database().Exec(GetParam().Trigger);
+  const std::vector<std::string> before = Divids();
+  OpenWindow();
+  ChooseMode(GetParam().Mode);
+  if (GetParam().AccPercent) TypeAccPercent(GetParam().AccPercent);
+  TickAll();
+  TakeMessages();
+
+  ClickBatch();
+
+  EXPECT_EQ(Divids(), before);
+  EXPECT_FALSE(host.Database().Def()->InTransaction());
+  const std::vector<TShownMessageBox> shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text, GetParam().Message);
+  EXPECT_EQ(shown[0].Caption, "Ostervale 7.1-错误提示");
+  EXPECT_EQ(shown[0].Flags, MB_OK | MB_ICONWARNING);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedBatchTest,
+    testing::Values(
+        TFailureCase{"Insert", "10",
+                     "create trigger failP03 before insert on busibudgetDivid when new.Iid='P03'"
+                     " begin select raise(abort, 'refused'); end",
+                     "自动批量划分为直接支付失败！"},
+        TFailureCase{"Growth", "20",
+                     "create trigger failP03 before update on busibudgetDivid when new.Iid='P03'"
+                     " begin select raise(abort, 'refused'); end",
+                     "自动批量划分为授权支付失败！"},
+        // The direct share of P03 fails after its authorised share was written.
+        TFailureCase{"SecondShareOfASplit", "4",
+                     "create trigger failP03 before insert on busibudgetDivid"
+                     " when new.Iid='P03' and new.Pid='10'"
+                     " begin select raise(abort, 'refused'); end",
+                     "自动批量划分为组合设置失败！", "50"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+}  // namespace
