@@ -1,5 +1,7 @@
 #include "quota_divide/DivideFixture.h"
 
+#include <stdexcept>
+
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Buttons.h"
@@ -8,9 +10,9 @@
 namespace {
 // The names the views show beside the quota's codes.
 const char* const kCodeNames[] = {
-    "insert into pubdept (eid,peid,ename) values ('001001','001','测试单位')",
-    "insert into pubdept (eid,peid,ename) values ('001001001','001001','下级单位')",
-    "insert into PubSubject (bid,bname) values ('2050101','行政运行')",
+    "insert into pubdept (eid,peid,ename,leafflag) values ('001','','中央部门','1'),"
+    "('001001','001','测试单位','0')",
+    "insert into PubSubject (bid,bname) values ('2050101','行政运行'),('2050102','一般行政管理')",
     "insert into PubItem (iid,iname) values ('P01','办公楼维修')",
     "insert into pubmoneykind (mid,mname) values ('11','一般预算'),('21','基金预算')",
     "insert into pubbudgetkind (bkid,bkname) values ('21','年初预算')",
@@ -119,6 +121,21 @@ void DivideTest::RunDialog(const TQuotaRow& q, TDialogDriver driver) {
   TbfrmDividEdit* shown = dialog.get();
   host.Backend().PushModalDriver([shown, &driver](TCustomForm&) { driver(*shown); });
   dialog->ShowModal();
+}
+
+TbfrmQuotaScoper& DivideTest::OpenWindow() {
+  EXPECT_EQ(host.Show("TbfrmQuotaScoper"), 0);
+  auto* window = static_cast<TbfrmQuotaScoper*>(host.Window("TbfrmQuotaScoper"));
+  if (!window) throw std::runtime_error("the main window did not open");
+  return *window;
+}
+
+void DivideTest::ExpectDialog(TDialogDriver driver) {
+  host.Backend().PushModalDriver([driver](TCustomForm& form) {
+    auto* dialog = ObjectAs<TbfrmDividEdit>(&form);
+    ASSERT_NE(dialog, nullptr) << form.ClassName();
+    driver(*dialog);
+  });
 }
 
 std::vector<std::string> DivideTest::TakeMessages() {

@@ -12,7 +12,9 @@
 
 #include "platform/rtl/Currency.h"
 #include "quota/bwnDividEdit.h"
+#include "quota/bwnQuotaScoper.h"
 #include "support/TestHost.h"
+#include "support/TestPlugIn.h"
 
 // One quota's key, amount and names; the defaults are a quota of 100.00 万元
 // with a project, fund nature "11", figure type 控制数.
@@ -55,6 +57,12 @@ class DivideTest : public ::testing::Test {
   // driver act on it as a user; it must close the dialog.
   void RunDialog(const TQuotaRow& quota, TDialogDriver driver);
 
+  // Opens the main window as the host does; its unit tree selects the unit
+  // 001001, so the quota grid lists the stored quotas of that unit.
+  TbfrmQuotaScoper& OpenWindow();
+  // Lets the driver act on the next division dialog the window opens.
+  void ExpectDialog(TDialogDriver driver);
+
   // The texts of the message boxes shown since the last call.
   std::vector<std::string> TakeMessages();
   // The committed inserts, updates and deletes on busibudgetDivid since the
@@ -62,6 +70,8 @@ class DivideTest : public ::testing::Test {
   // payment method; the old row's for a delete).
   std::vector<std::string> TakeWrites();
 
+  // Started before the host and stopped after its windows are gone.
+  TTestPlugIn plugIn{RegisterQuotaScoperForm};
   TTestHost host;
 
  private:
