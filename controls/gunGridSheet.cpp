@@ -57,6 +57,9 @@ void WriteGridCell(TCell& cell, const TNextGrid& grid, int c, int r, int col, in
 
 void FillSheetFromGrid(TCell& Cell, const TNextGrid& Grid, int StartCol, int StartRow) {
   const int columns = Grid.Columns().Count();
+  // Shrinking first drops what an earlier export left in the sheet.
+  Cell.SetRows(StartRow);
+  Cell.SetCols(StartCol);
   Cell.SetRows(StartRow + Grid.RowCount());
   Cell.SetCols(StartCol + columns);
   for (int c = 0; c < columns; ++c) {

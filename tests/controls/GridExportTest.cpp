@@ -122,6 +122,8 @@ class GridExportEdgeTest : public GridExportTest, public ::testing::WithParamInt
 void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GridExportEdgeTest, ALayoutFileReplacesTheTitleByEdgeLines) {
+  // An export with a title first: nothing of it may stay in the sheet.
+  Export("before");
   std::ofstream(folder / "dtbTest.for") << GetParam().section;
   const std::string file = Export("edges");
   EXPECT_EQ(DumpXls(file),
