@@ -97,9 +97,10 @@ class TQueryClose {
 TNextGridManager::TNextGridManager(TObject* AOwner, const TDTFieldTypes& Fields,
                                    const std::string& Name)
     : FIniFileName(LayoutFileName(Name)), FSelf(std::make_shared<TNextGridManager*>(this)) {
-  EnsureCell();
+  // The definitions are the manager's before anything can fail.
   FFields.reserve(Fields.size());
   for (PDTFieldType definition : Fields) FFields.emplace_back(definition);
+  EnsureCell();
 }
 
 TNextGridManager::~TNextGridManager() = default;
