@@ -15,6 +15,8 @@
 #include "quota/bwnQuotaScoper.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunProportionalSplit.h"
+#include "quota/gunSysOptions.h"
+#include "quota/untDefTransGuard.h"
 #include "resources/MessageCaptions.h"
 #include "shell/CountedText.h"
 #include "shell/HostVariant.h"
@@ -47,21 +49,12 @@ std::string LoggedInDeptClass() {
   return IntToStr(HostVariantToVariant(HostItem(HostContext->UnitInfo, 4)->Value).AsInteger());
 }
 
-const TSysOptions* SysOptions() { return HostContext ? HostContext->SysOptions : nullptr; }
-
-bool IsBureauMode() {
-  const TSysOptions* options = SysOptions();
-  return options && ReadCountedText(options->BureauFlag) == "0";
-}
-
-bool IsBureauSourceUser() {
-  const TSysOptions* options = SysOptions();
-  return options && options->BureauSource == 1;
-}
-
-// StatusFlag "0" with the bureau taken from the user: new rows await review.
+// StatusFlag "0" with BureauSource 1, in bureau mode or not: new rows
+// await review.
 std::string NewDividStatus() {
-  const bool pending = IsBureauSourceUser() && ReadCountedText(SysOptions()->StatusFlag) == "0";
+  const TSysOptions* options = HostContext->SysOptions;
+  const bool pending =
+      options && options->BureauSource == 1 && ReadCountedText(options->StatusFlag) == "0";
   return pending ? "0" : "1";
 }
 
@@ -99,7 +92,7 @@ void FillAutoDivid(TNextGrid* Grid, int Row, const std::string& BType, TBudgetDi
   Divid.Pid.clear();
   Divid.BudgId.clear();
   Divid.DeptClass = LoggedInDeptClass();
-  if (IsBureauMode() && IsBureauSourceUser())
+  if (IsBureauFromUser())
     Divid.BurId = GetParamValueStr(HostItem(HostContext->UserInfo, 7));
   else if (IsBureauMode())
     Divid.BurId = cell("burid");
@@ -140,6 +133,9 @@ void TbfrmQuotaScoper::mitmAutoDividClick(TObject*) {
 
 bool TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& Msg) {
   if (!BeginDefTrans()) return false;
+  // Rolls back whenever the batch leaves without its commit: no quota of a
+  // failed batch keeps a write.
+  const TDefTransGuard transaction;
   const THourGlassCursor hourGlass;
   TOwned<TBudgetDivid> divid(New<TBudgetDivid>(nullptr));
   TOwned<TBudgetDividManage> writer(New<TBudgetDividManage>(nullptr));
@@ -158,9 +154,6 @@ bool TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& Msg) {
     written = false;
   }
   if (!written) {
-    // No quota of a failed batch keeps a write. A commit that failed may
-    // have ended the transaction already.
-    if (InDefTrans()) RollbackDefTrans();
     Msg = "自动批量划分为" + name + "失败！";
     return false;
   }

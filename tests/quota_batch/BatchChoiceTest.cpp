@@ -56,7 +56,7 @@ TEST_F(BatchDividTest, TickAllNeverDividesTheTotalsRow) {
   ASSERT_EQ(BudgetGridManager->GetCellText(grid, grid->RowCount() - 1, "chk"), "True");
   TakeMessages();
 
-  ClickBatch();
+  ClickBatchButton();
 
   EXPECT_EQ(Divids(), (std::vector<std::string>{"1|P01|20|15000", "2|P02|20|25000"}));
   EXPECT_EQ(host.Database().Text("select count(*) from busibudgetDivid where Eid<>'001001'"), "0");

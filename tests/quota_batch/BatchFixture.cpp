@@ -5,6 +5,7 @@
 #include "platform/vcl/CheckBoxes.h"
 #include "platform/vcl/Events.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/ToolBar.h"
 
 namespace {
 const char* const kCodeTables[] = {
@@ -97,6 +98,8 @@ void BatchDividTest::TypeAccPercent(const std::string& text) {
 }
 
 void BatchDividTest::ClickBatch() { window_->mitmAutoDivid->UserClick(); }
+
+void BatchDividTest::ClickBatchButton() { window_->tbtnAutoDivid->UserClick(); }
 
 std::vector<TShownMessageBox> BatchDividTest::TakeMessages() {
   const auto& shown = host.Backend().MessageBoxes();

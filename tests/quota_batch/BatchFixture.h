@@ -61,6 +61,8 @@ class BatchDividTest : public ::testing::Test {
   void TypeAccPercent(const std::string& text);
   // Starts the batch from the menu item 批量划分.
   void ClickBatch();
+  // Starts it from the tool button 批量划分.
+  void ClickBatchButton();
 
   // The message boxes shown since the last call.
   std::vector<TShownMessageBox> TakeMessages();
