@@ -1,17 +1,75 @@
 #include "data/untQueryThread.h"
 
+#include <utility>
+
+#include "platform/db/ADOConnection.h"
 #include "platform/db/ADOQuery.h"
+#include "platform/rtl/Exceptions.h"
 
 QS_IMPLEMENT_CLASS(TQueryThread, TThread)
 
-TQueryThread::TQueryThread(bool Suspended, TADOQuery* Query) : TThread(Suspended), FQuery(Query) {
+namespace {
+constexpr char kConnectionClosed[] = "The query's connection was closed before the query opened";
+
+// Runs a call when the connection it watches begins to be destroyed. Asked
+// for free notification after the query was linked to the connection, it is
+// told before the query drops its link.
+class TConnectionWatch : public TComponent {
+  QS_CLASS(TConnectionWatch, TComponent)
+
+ public:
+  TConnectionWatch(TADOConnection* connection, std::function<void()> onGoing)
+      : TComponent(nullptr), connection_(connection), onGoing_(std::move(onGoing)) {
+    if (connection_) connection_->FreeNotification(this);
+  }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    inherited::Notification(component, operation);
+    if (operation != TOperation::opRemove || component != connection_) return;
+    connection_ = nullptr;
+    onGoing_();
+  }
+
+ private:
+  TADOConnection* connection_;
+  std::function<void()> onGoing_;
+};
+
+QS_IMPLEMENT_CLASS(TConnectionWatch, TComponent)
+}  // namespace
+
+TQueryThread::TQueryThread(bool Suspended, TADOQuery* Query)
+    : TThread(Suspended),
+      FQuery(Query),
+      FConnectionWatch(New<TConnectionWatch>(Query ? Query->Connection() : nullptr,
+                                             [this] { ConnectionGoing(); })) {
   SetFreeOnTerminate(true);
+}
+
+TQueryThread::~TQueryThread() {
+  // Still here only when the thread never ran; then this is the main thread.
+  TObject::Free(FConnectionWatch);
 }
 
 void TQueryThread::Execute() {
   if (Terminated()) return;
-  FQuery->Open();
+  OpenQuery();
   Synchronize([this] { DoQueryOpened(); });
+}
+
+void TQueryThread::OpenQuery() {
+  std::lock_guard<std::mutex> lock(FOpenMutex);
+  TADOConnection* connection = FConnectionGone ? nullptr : FQuery->Connection();
+  // Connecting here would reopen, behind the main thread, a connection it
+  // closed.
+  if (!connection || !connection->Connected()) throw EDatabaseError(kConnectionClosed);
+  FQuery->Open();
+}
+
+void TQueryThread::ConnectionGoing() {
+  std::lock_guard<std::mutex> lock(FOpenMutex);
+  FConnectionGone = true;
 }
 
 void TQueryThread::DoQueryOpened() {
@@ -21,6 +79,7 @@ void TQueryThread::DoQueryOpened() {
 
 void TQueryThread::DoTerminate() {
   Synchronize([this] {
+    TObject::Free(std::exchange(FConnectionWatch, nullptr));
     if (OnTerminate) OnTerminate(this);
   });
 }

@@ -9,13 +9,21 @@
 // itself. The thread never closes or frees the query; an open that raises
 // ends the work without a hand-over (the error is kept as the thread's
 // FatalException).
+//
+// The query's connection is the main thread's: it must be connected when
+// the thread is made, and the worker never connects it. When the worker
+// comes to open and finds the connection closed, the open fails. When the
+// connection is destroyed, its destruction waits for an open in progress,
+// and a worker that has not begun its open fails it.
 #pragma once
 
 #include <functional>
+#include <mutex>
 
 #include "platform/vcl/Thread.h"
 
 class TADOQuery;
+class TComponent;
 class TQueryThread;
 class TTreeNode;
 
@@ -38,12 +46,23 @@ class TQueryThread : public TThread {
   TTreeNode* FParentNode = nullptr;
 
  protected:
-  ~TQueryThread() override = default;
+  ~TQueryThread() override;
   void Execute() override;
   // Looks at OnTerminate on the main thread, so that the creator may clear
   // it there while the worker still runs.
   void DoTerminate() override;
 
  private:
+  void OpenQuery();
   void DoQueryOpened();
+  // Main thread, when the query's connection begins to be destroyed.
+  void ConnectionGoing();
+
+  // Held by the worker for its whole open, and by the main thread while it
+  // marks the connection gone.
+  std::mutex FOpenMutex;
+  bool FConnectionGone = false;
+  // Hears of the connection's destruction; made and freed on the main
+  // thread, among whose components it lives.
+  TComponent* FConnectionWatch;
 };

@@ -1,0 +1,38 @@
+// A test host, a connection of the test's own on its database with a
+// statement gate, and a unit table of four levels. Waiting is done in
+// bounded rounds of the application's message processing; at the end every
+// worker thread the test started has to have ended.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "StatementGate.h"
+#include "platform/db/ADOConnection.h"
+#include "support/TestHost.h"
+
+class ThreadFixture : public ::testing::Test {
+ public:
+  ThreadFixture();
+  // Before the test's own members go: every worker must have ended.
+  void TearDown() override;
+
+  // Processes the application's messages (the workers' synchronised calls
+  // among them) until `done` holds; False when it still does not after the
+  // bound.
+  static bool PumpUntil(const std::function<bool()>& done);
+  // The threads of this process.
+  static int ThreadCount();
+  // Opens the gate and waits until every thread started since the fixture
+  // was made has ended.
+  bool AllThreadsEnded();
+
+  TTestHost host;
+  TOwned<TADOConnection> connection;
+  TStatementGate gate;
+  const std::thread::id mainThread = std::this_thread::get_id();
+
+ private:
+  int baselineThreads_;
+};
