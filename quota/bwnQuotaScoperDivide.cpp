@@ -2,6 +2,7 @@
 // ticked quotas, delete the selected division.
 #include <string>
 
+#include "controls/gunLookupList.h"
 #include "controls/gunNextGridManager.h"
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
@@ -56,6 +57,15 @@ TQuotaKey QuotaKeyOfRow(TNextGrid* grid, int row) {
 // " and BType=<literal>" after the quota's own id, for the quota table.
 std::string QuotaOfFigureType(const std::string& budgId, const std::string& bType) {
   return " and BudgId=" + QuotedStr(budgId) + " and BType=" + QuotedStr(bType);
+}
+
+// The id of the quota (its busibudget row) a division belongs to, from the
+// view of the divisions, since the division grid does not carry it. False
+// when it cannot be read.
+bool FindQuotaIdOfDivid(int year, const std::string& dividId, std::string& quotaId) {
+  return LookupFieldValue("vwBudgetDivid", "inibudgid",
+                          "datayear=" + IntToStr(year) + " and budgid=" + QuotedStr(dividId),
+                          quotaId);
 }
 
 // The set text correcting a quota's divided amount to rest (万元), written
@@ -166,7 +176,8 @@ bool TbfrmQuotaScoper::DeleteSelectedDivid() {
         BudgetGridManager->GetCellCurrency(dtbBudget, dtbBudget->SelectedRow(), "splitmoney");
     TOwned<TBudget> quota(New<TBudget>(nullptr));
     quota->DataYear = HostContext->Year;
-    const std::string quotaId = DividGridManager->GetCellText(dtbDivid, dividRow, "inibudgid");
+    std::string quotaId;
+    if (!FindQuotaIdOfDivid(HostContext->Year, divid->BudgId, quotaId)) return false;
     TOwned<TBudgetManage> quotaWriter(New<TBudgetManage>(nullptr));
     TOwned<TBudgetDividManage> dividWriter(New<TBudgetDividManage>(nullptr));
     if (!quotaWriter->UpdateBudget(*quota, SplitMoneySet(splitMoney - dividMoney),

@@ -8,6 +8,7 @@
 #include "data/untDataBaseDef.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Graphics.h"
 #include "quota_divide/DivideFixture.h"
 #include "shell/untPlugInEntry.h"
 
@@ -202,6 +203,8 @@ TEST_F(DivideTest, FailingSecondInsertRollsBackTheFirst) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{kSaveFailed});
     EXPECT_TRUE(IsOpen(d));
     EXPECT_FALSE(InDefTrans());
+    // The hourglass of the save is gone again.
+    EXPECT_EQ(host.Backend().Cursors(), (std::vector<TCursor>{crHourGlass, crDefault}));
     EXPECT_EQ(d.pbnCurAccMoney->Value(), "60.00");
     EXPECT_EQ(d.pbnCurDirMoney->Value(), "40.00");
     PressClose(d);

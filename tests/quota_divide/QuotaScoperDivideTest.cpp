@@ -300,4 +300,51 @@ TEST_F(WindowRevokeTest, KeyWithASingleQuoteIsMatchedLiterally) {
   EXPECT_EQ(Divids(), std::vector<std::string>{"2|20|100000|0"});
 }
 
+struct DeleteCase {
+  const char* name;
+  // The divisions of the quota; the first one is deleted.
+  std::vector<std::pair<std::string, std::string>> divisions;
+  int answer;
+  std::string splitMoneyAndType;
+  std::vector<std::string> remaining;
+};
+
+class WindowDeleteTest : public WindowDivideTest,
+                         public ::testing::WithParamInterface<DeleteCase> {};
+
+// The delete button is hidden in the window; the test shows it to reach
+// the operation it carries.
+TEST_P(WindowDeleteTest, DeleteCorrectsTheQuotasDividedAmount) {
+  const DeleteCase& c = GetParam();
+  StoreQuota(FirstQuota());
+  host.Database().Exec("update busibudget set splitmoney=123,splitType='1'");
+  int id = 0;
+  for (const auto& [pid, amount] : c.divisions)
+    StoreDivid(FirstQuota(), std::to_string(++id), pid, amount);
+  TbfrmQuotaScoper& w = Open();
+  int dividRow = 0;
+  while (DividGridManager->GetCellText(w.dtbDivid, dividRow, "budgid") != "1") ++dividRow;
+  w.dtbDivid->UserSelectCell(0, dividRow);
+  w.tbtnDel->SetVisible(true);
+  host.Backend().PushMessageBoxAnswer(c.answer);
+  w.tbtnDel->UserClick();
+  EXPECT_EQ(TakeMessages(),
+            std::vector<std::string>{"当前划分后的数据将要从数据库中永久删除，是否继续？"});
+  EXPECT_EQ(host.Database().Text("select splitmoney||'|'||splitType from busibudget"),
+            c.splitMoneyAndType);
+  std::vector<std::string> ids;
+  for (const std::string& row : Divids()) ids.push_back(row.substr(0, row.find('|')));
+  EXPECT_EQ(ids, c.remaining);
+  EXPECT_FALSE(InDefTrans());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, WindowDeleteTest,
+    ::testing::Values(
+        // 50.00 divided, 20.00 deleted: 30.00 万元 stay, written in 元.
+        DeleteCase{"PartOfTheDivided", {{"20", "20"}, {"10", "30"}}, IDOK, "300000|1", {"2"}},
+        DeleteCase{"AllOfTheDivided", {{"20", "20"}}, IDOK, "0|", {}},
+        DeleteCase{"Cancelled", {{"20", "20"}, {"10", "30"}}, IDCANCEL, "123|1", {"1", "2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
