@@ -5,16 +5,30 @@
 
 #include <initializer_list>
 
-#include "quota/bwnQuotaScoper.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Screen.h"
 #include "shell/untPlugInUnits.h"
 
 namespace {
 // The window units' initialisations, in load order.
-constexpr std::initializer_list<TUnitInitialiser> kWindowUnits = {RegisterQuotaScoperForm};
+constexpr std::initializer_list<TUnitInitialiser> kWindowUnits = {};
+
+// The library's own application and screen objects live as long as the
+// library; nothing else frees them. The application goes first, since the
+// forms it may own leave the screen's list when freed.
+void FreeOwnApplicationAndScreen() {
+  TObject::Free(Application);
+  Application = nullptr;
+  TObject::Free(Screen);
+  Screen = nullptr;
+}
 }  // namespace
 
 __attribute__((constructor)) static void LoadPlugInLibrary() {
   InitialisePlugInUnits({kWindowUnits.begin(), kWindowUnits.size()});
 }
 
-__attribute__((destructor)) static void UnloadPlugInLibrary() { FinalisePlugInUnits(); }
+__attribute__((destructor)) static void UnloadPlugInLibrary() {
+  FinalisePlugInUnits();
+  FreeOwnApplicationAndScreen();
+}
