@@ -7,11 +7,12 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Screen.h"
+#include "quota/bwnQuotaScoper.h"
 #include "shell/untPlugInUnits.h"
 
 namespace {
 // The window units' initialisations, in load order.
-constexpr std::initializer_list<TUnitInitialiser> kWindowUnits = {};
+constexpr std::initializer_list<TUnitInitialiser> kWindowUnits = {RegisterQuotaScoperForm};
 
 // The library's own application and screen objects live as long as the
 // library; nothing else frees them. The application goes first, since the
