@@ -58,6 +58,10 @@ extern "C" int32_t ShowPlugInWindow(const char* ClassName, TPlugInCallRecord* Ca
     HostContext = CallRecord->HostContext;
     FillPlugInInfo(CallRecord->PlugInInfo);
     PlugInInfo = CallRecord->PlugInInfo;
+    // Every window and message box needs them; refused before they replace
+    // the objects in force.
+    if (!CallRecord->HostApplication || !CallRecord->HostScreen)
+      throw EInvalidOperation("The host gave no application or screen object");
     Application = CallRecord->HostApplication;
     Screen = CallRecord->HostScreen;
     ResRefManager->OnBeforeCreate = DoBeforeCreateWindow;
@@ -104,8 +108,10 @@ void DoShowExistingWindow(TResRefManager*, TComponent* Obj) {
 }
 
 void DoAllWindowsReleased(TResRefManager*) {
-  if (PlugInCallRecord && PlugInCallRecord->HostNotify)
-    PlugInCallRecord->HostNotify->PlugInReleased(PlugInCallRecord->PlugInInfo->Handle);
+  if (!PlugInCallRecord || !PlugInCallRecord->HostNotify) return;
+  // A record without an information record has no handle to hand back.
+  const TPlugInInfo* info = PlugInCallRecord->PlugInInfo;
+  PlugInCallRecord->HostNotify->PlugInReleased(info ? info->Handle : 0);
 }
 
 void PlugInDllProc(int32_t Reason) {

@@ -163,10 +163,28 @@ TEST_F(PlugInEntryTest, UnloadPutsTheLibrarysOwnApplicationAndScreenBack) {
   InitialisePlugInUnits({});  // for the fixture's own unload
 }
 
-TEST_F(PlugInEntryTest, MissingCallRecordIsReportedAndChangesNothing) {
+TEST_F(PlugInEntryTest, RecordsMissingPartsAreReportedAndCreateNothing) {
   EXPECT_EQ(ShowPlugInWindow("TfrmTestChild", nullptr), 0);
-  EXPECT_EQ(Boxes().size(), 1u);
+  TPlugInCallRecord noApplication = *host_.CallRecord();
+  noApplication.HostApplication = nullptr;
+  EXPECT_EQ(ShowPlugInWindow("TfrmTestChild", &noApplication), 0);
+  TPlugInCallRecord noScreen = *host_.CallRecord();
+  noScreen.HostScreen = nullptr;
+  EXPECT_EQ(ShowPlugInWindow("TfrmTestChild", &noScreen), 0);
+  EXPECT_EQ(Boxes().size(), 3u);
+  EXPECT_EQ(Application, host_.HostApplication());
+  EXPECT_EQ(Screen, host_.HostScreen());
   EXPECT_EQ(host_.HostApplication()->ComponentCount(), 0);
+  host_.Show("TfrmMissing");  // the host's own record again
+}
+
+TEST_F(PlugInEntryTest, ReleaseWithoutInformationRecordTellsHandleZero) {
+  TPlugInCallRecord noInfo = *host_.CallRecord();
+  noInfo.PlugInInfo = nullptr;
+  EXPECT_EQ(ShowPlugInWindow("TfrmTestChild", &noInfo), 0);
+  CloseWindow(host_.Window("TfrmTestChild"));
+  EXPECT_EQ(host_.Notify().Released, std::vector<int32_t>{0});
+  host_.Show("TfrmMissing");
 }
 
 }  // namespace
