@@ -166,6 +166,9 @@ TbfrmQuotaScoper::~TbfrmQuotaScoper() { FreeGridManagers(); }
 
 void TbfrmQuotaScoper::FormShow(TObject* Sender) {
   TfrmBase::FormShow(Sender);
+  // The window is set up at its first show; showing it again keeps its
+  // filters, tree and grids as they were.
+  if (FOwnsGridManagers) return;
   CreateGridManagers();
   FillBTypeCombo(cobBType, false, false);
   FBType = IntToStr(cobBType->ItemIndex());
@@ -196,7 +199,6 @@ void TbfrmQuotaScoper::dtbDividSelectCell(TObject*, int, int) {
 }
 
 void TbfrmQuotaScoper::CreateGridManagers() {
-  FreeGridManagers();
   BudgetGridManager = New<TNextGridManager>(this, NewBudgetFieldTypes(), "dtbBudget");
   DividGridManager = New<TNextGridManager>(this, NewDividFieldTypes(), "dtbDivid");
   FOwnsGridManagers = true;

@@ -145,6 +145,25 @@ TEST_F(QuotaWindowTest, QuotesInAUnitCodeReachTheStatementsAsText) {
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{});
 }
 
+TEST_F(QuotaWindowTest, ShowingTheWindowAgainKeepsItsFiltersTreeAndGrids) {
+  OpenWindow();
+  Window().rbtDividOk->UserClick();
+  Budget().UserSelectCell(2, 1);
+  const TNextGridManager* manager = BudgetGridManager;
+  const int rows = Budget().RowCount();
+  const int divisions = Divid().RowCount();
+  ASSERT_GT(divisions, 0);
+  Window().Hide();
+  ASSERT_EQ(host_.Show("TbfrmQuotaScoper"), 0);
+  EXPECT_TRUE(Window().Visible());
+  EXPECT_EQ(BudgetGridManager, manager);
+  EXPECT_TRUE(Window().rbtDividOk->Checked());
+  EXPECT_EQ(Budget().RowCount(), rows);
+  EXPECT_EQ(Budget().SelectedRow(), 1);
+  EXPECT_EQ(Divid().RowCount(), divisions);
+  EXPECT_TRUE(Window().trvList->Selected()->Text().starts_with(kFirstLeaf));
+}
+
 TEST_F(QuotaWindowTest, ClosingFreesTheManagersAndTellsTheHostAndReopeningBuildsThemAgain) {
   OpenWindow();
   Window().tbtnExit->UserClick();
