@@ -62,4 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                      " begin select raise(abort, 'refused'); end",
                      "自动批量划分为组合设置失败！", "50"}),
     [](const auto& info) { return std::string(info.param.Name); });
+TEST_F(BatchDividTest, AHostItemThatCannotBeReadFailsTheBatch) {
+  StoreQuota(Quota(1, "2"));
+  OpenWindow();
+  Tick("P01");
+  TakeMessages();
+  // The user id reads Null, which the reader refuses.
+  host.UserInfo().SetValue(0, Variant::Null());
+
+  ClickBatch();
+
+  EXPECT_TRUE(Divids().empty());
+  EXPECT_FALSE(host.Database().Def()->InTransaction());
+  ASSERT_EQ(TakeMessages().at(0).Text, "自动批量划分为授权支付失败！");
+}
 }  // namespace
