@@ -129,25 +129,6 @@ TEST_F(QueryThreadTest, AHandlerThatRaisesEndsTheThreadSilently) {
   EXPECT_TRUE(host.Backend().MessageBoxes().empty());
 }
 
-// Runs a call when the component it watches begins to go, before the
-// partners that asked for free notification earlier are told.
-class TFreeSentinel : public TComponent {
- public:
-  TFreeSentinel(TComponent* watched, std::function<void()> onFree)
-      : TComponent(nullptr), onFree_(std::move(onFree)) {
-    watched->FreeNotification(this);
-  }
-
- protected:
-  void Notification(TComponent* component, TOperation operation) override {
-    TComponent::Notification(component, operation);
-    if (operation == TOperation::opRemove && onFree_) std::exchange(onFree_, nullptr)();
-  }
-
- private:
-  std::function<void()> onFree_;
-};
-
 TEST_F(QueryThreadTest, AConnectionClosedBeforeTheOpenIsNotReopenedByTheWorker) {
   TQueryThread* thread = MakeThread(true);
   connection->Close();

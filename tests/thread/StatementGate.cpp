@@ -26,7 +26,7 @@ bool TStatementGate::Pass(const std::string& key) {
   std::unique_lock<std::mutex> lock(mutex_);
   const std::thread::id caller = std::this_thread::get_id();
   callers_.insert(caller);
-  if (caller != mainThread_ && !open_) {
+  if (caller != mainThread_ && !open_ && (holdAll_ || key == heldKey_)) {
     ++held_;
     changed_.notify_all();
     changed_.wait(lock, [this] { return open_; });
@@ -38,6 +38,14 @@ bool TStatementGate::Pass(const std::string& key) {
 void TStatementGate::Close() {
   std::lock_guard<std::mutex> lock(mutex_);
   open_ = false;
+  holdAll_ = true;
+}
+
+void TStatementGate::HoldOnly(const std::string& key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  open_ = false;
+  holdAll_ = false;
+  heldKey_ = key;
 }
 
 void TStatementGate::Open() {
@@ -55,6 +63,11 @@ void TStatementGate::FailFor(const std::string& key) {
 bool TStatementGate::WaitForHeldWorker() {
   std::unique_lock<std::mutex> lock(mutex_);
   return changed_.wait_for(lock, kHeldWorkerBound, [this] { return held_ > 0; });
+}
+
+int TStatementGate::Held() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return held_;
 }
 
 std::set<std::thread::id> TStatementGate::Callers() {

@@ -23,11 +23,14 @@ class TStatementGate {
   TStatementGate& operator=(const TStatementGate&) = delete;
 
   void Close();
+  // Holds only the calls with this key.
+  void HoldOnly(const std::string& key);
   void Open();
   void FailFor(const std::string& key);
   // Waits until a worker is held by the closed gate; False when none came
   // within the bound.
   bool WaitForHeldWorker();
+  int Held();
   // The threads that called the function.
   std::set<std::thread::id> Callers();
 
@@ -39,6 +42,8 @@ class TStatementGate {
   std::mutex mutex_;
   std::condition_variable changed_;
   bool open_ = true;
+  bool holdAll_ = true;
+  std::string heldKey_;
   int held_ = 0;
   std::string failingKey_;
   bool failing_ = false;

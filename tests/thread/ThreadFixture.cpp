@@ -2,10 +2,22 @@
 
 #include <filesystem>
 #include <iterator>
+#include <thread>
 
 namespace {
 constexpr int kPumpRounds = 4000;
 constexpr int kRoundWaitMs = 5;
+
+// The process's first thread start may bring helper threads of a runtime
+// that stay (ThreadSanitizer's): let that happen before counting threads.
+int SettledThreadCount() {
+  static const bool settled = [] {
+    std::thread([] {}).join();
+    return true;
+  }();
+  (void)settled;
+  return ThreadFixture::ThreadCount();
+}
 
 TADOConnection* NewConnection(const std::string& connectionString) {
   auto* connection = New<TADOConnection>(nullptr);
@@ -18,7 +30,7 @@ TADOConnection* NewConnection(const std::string& connectionString) {
 ThreadFixture::ThreadFixture()
     : connection(NewConnection(host.Database().ConnectionString())),
       gate(*connection),
-      baselineThreads_(ThreadCount()) {
+      baselineThreads_(SettledThreadCount()) {
   // leafflag '0' marks a unit without units below it; 001003 has none
   // although it is no leaf.
   host.Database().Exec(

@@ -7,10 +7,30 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "StatementGate.h"
 #include "platform/db/ADOConnection.h"
 #include "support/TestHost.h"
+
+// Runs a call when the component it watches begins to go, before the
+// partners that asked for free notification earlier are told.
+class TFreeSentinel : public TComponent {
+ public:
+  TFreeSentinel(TComponent* watched, std::function<void()> onFree)
+      : TComponent(nullptr), onFree_(std::move(onFree)) {
+    watched->FreeNotification(this);
+  }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation == TOperation::opRemove && onFree_) std::exchange(onFree_, nullptr)();
+  }
+
+ private:
+  std::function<void()> onFree_;
+};
 
 class ThreadFixture : public ::testing::Test {
  public:
