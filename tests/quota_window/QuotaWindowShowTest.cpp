@@ -1,6 +1,7 @@
 // Opening the window: the unit tree, the first refresh in the middle of the
 // tree's build, both grids with their totals rows, the titles; the tree's
 // selection; closing.
+#include <algorithm>
 #include <cstring>
 
 #include "QuotaWindowFixture.h"
@@ -122,6 +123,26 @@ TEST_F(QuotaWindowTest, TheDivisionGridListsTheDivisionsOfTheSelectedQuota) {
   }
 }
 
+TEST_F(QuotaWindowTest, AnEmptyKeyCellFindsEmptyTextsButNoNulls) {
+  // A quota without project (iid '') with one division of iid '' and one
+  // whose Iid is null.
+  host_.Database().Exec(
+      "insert into busibudget (datayear, BudgId, btype, eid, bid, iid, bkid, ipid, mid,"
+      " budgmoney) values (2024, 'q1', '0', '001003001001', '299', '', '21', '11', '11', 10)");
+  for (const char* division : {"'900001', ''", "'900002', null"})
+    host_.Database().Exec(
+        std::string("insert into busibudgetDivid (DataYear, Eid, Mid, BKid, IPid, Pid, Bid,"
+                    " budgMoney, BType, IsSecret, BudgId, Iid) values (2024, '001003001001',"
+                    " '11', '21', '11', '20', '299', 3, '0', '1', ") +
+        division + ")");
+  OpenWindow();
+  const std::vector<std::string> bids = DataColumn(Budget(), "bid");
+  const auto row = std::find(bids.begin(), bids.end(), "299") - bids.begin();
+  ASSERT_LT(row, static_cast<long>(bids.size()));
+  Budget().UserSelectCell(2, static_cast<int>(row));
+  EXPECT_EQ(DataColumn(Divid(), "budgid"), std::vector<std::string>{"900001"});
+}
+
 TEST_F(QuotaWindowTest, QuotesInAUnitCodeReachTheStatementsAsText) {
   // A unit whose code holds a quote, with one quota divided once.
   host_.Database().Exec(
@@ -184,6 +205,39 @@ TEST_F(QuotaWindowTest, ClosingFreesTheManagersAndTellsTheHostAndReopeningBuilds
   Window().UserClose();
   host_.ProcessMessages();
   EXPECT_EQ(host_.Notify().Released.size(), 2u);
+}
+
+class QuotaWindowSixCharacterUnitTest : public QuotaWindowTest {
+ protected:
+  QuotaWindowSixCharacterUnitTest() { host_.UnitInfo().SetValue(0, Variant("001001")); }
+};
+
+TEST_F(QuotaWindowSixCharacterUnitTest, TheDepartmentsWithAnEmptyParentLieBelowTheTopNode) {
+  OpenWindow();
+  TTreeNode* top = Window().trvList->Items()->GetFirstNode();
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->Count(), 1);
+  EXPECT_EQ(top->Item(0)->Text(), "001 教育部");
+  // The first leaf is the department's own unit.
+  EXPECT_TRUE(Window().trvList->Selected()->Text().starts_with("001001 "));
+  for (const std::string& eid : DataColumn(Budget(), "eid")) EXPECT_EQ(eid, "001001");
+  EXPECT_GT(DataRowCount(Budget()), 0);
+}
+
+TEST_F(QuotaWindowSixCharacterUnitTest, ADepartmentWithANullParentLeavesTheTopNodeAlone) {
+  FillDemoDatabase();
+  host_.Database().Exec("update pubdept set peid=null where eid='001'");
+  ShowWindow();
+  TTreeNode* top = Window().trvList->Items()->GetFirstNode();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->Count(), 0);
+  EXPECT_EQ(Window().trvList->Selected(), top);
+  EXPECT_EQ(Window().lblEid->Caption(), "单位编码：001");
+  EXPECT_EQ(Window().lblEName->Caption(), std::string("单位名称：") + kUnitName);
+  EXPECT_EQ(DataRowCount(Budget()),
+            DbCount("select count(*) from vwBalaPidBudgetName where datayear=2024 and btype='0'"
+                    " and bkid='21' and budgmoney>0 and sparemoney<>0 and eid like '001%'"));
+  EXPECT_GT(DataRowCount(Budget()), 0);
 }
 
 }  // namespace
