@@ -6,7 +6,6 @@
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
 #include "platform/numedit/PBNumEdit.h"
-#include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"

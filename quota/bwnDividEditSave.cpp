@@ -1,16 +1,16 @@
 // TbfrmDividEdit: the checks of 保存, the writing of the divisions and the
 // bureau choice.
+#include "quota/bwnDividEdit.h"
+
 #include "controls/gunLookupList.h"
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Screen.h"
-#include "quota/bwnDividEdit.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
 #include "quota/untDefTransGuard.h"
