@@ -42,6 +42,11 @@ THostItem* FirstItem(THostItemList* List) {
   return List->GetItem(0);
 }
 
+TResRefManager& Manager() {
+  if (!ResRefManager) throw EInvalidOperation("The window reference manager is not initialised");
+  return *ResRefManager;
+}
+
 bool IsModalFlagSet(const TfrmBase& form) { return form.FModalFlag && *form.FModalFlag != 0; }
 
 // A form to show, or nullptr for an object that is no form.
@@ -64,10 +69,11 @@ extern "C" int32_t ShowPlugInWindow(const char* ClassName, TPlugInCallRecord* Ca
       throw EInvalidOperation("The host gave no application or screen object");
     Application = CallRecord->HostApplication;
     Screen = CallRecord->HostScreen;
-    ResRefManager->OnBeforeCreate = DoBeforeCreateWindow;
-    ResRefManager->OnAfterCreate = DoAfterCreateWindow;
-    ResRefManager->OnAllReleased = DoAllWindowsReleased;
-    ResRefManager->OnExisting = DoShowExistingWindow;
+    TResRefManager& manager = Manager();
+    manager.OnBeforeCreate = DoBeforeCreateWindow;
+    manager.OnAfterCreate = DoAfterCreateWindow;
+    manager.OnAllReleased = DoAllWindowsReleased;
+    manager.OnExisting = DoShowExistingWindow;
     GetPlugInWindow(ClassName ? std::string(ClassName) : std::string(), true);
   } catch (...) {
     try {
@@ -80,8 +86,7 @@ extern "C" int32_t ShowPlugInWindow(const char* ClassName, TPlugInCallRecord* Ca
 }
 
 TComponent* GetPlugInWindow(const std::string& ClassName, bool FireEvents) {
-  if (!ResRefManager) throw EInvalidOperation("The window reference manager is not initialised");
-  return ResRefManager->GetRes(ClassName, FireEvents);
+  return Manager().GetRes(ClassName, FireEvents);
 }
 
 void FillPlugInInfo(TPlugInInfo* Info) {
