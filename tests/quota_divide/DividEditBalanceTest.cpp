@@ -58,6 +58,11 @@ TEST_P(BalanceTest, LeavingAnAmountBalancesTheOthers) {
     EXPECT_EQ(d.pbnCurPleaMoney->Value(), c.plea);
     EXPECT_EQ(d.pbnSpareMoney->Value(), c.spare);
     EXPECT_EQ(TakeMessages(), c.messages);
+    for (const TShownMessageBox& box : host.Backend().MessageBoxes()) {
+      const bool notice = box.Text == kOverAllocated;
+      EXPECT_EQ(box.Caption, notice ? "Ostervale 7.1-提示信息" : "Ostervale 7.1-错误提示");
+      EXPECT_EQ(box.Flags, MB_OK | (notice ? MB_ICONINFORMATION : MB_ICONWARNING));
+    }
     PressClose(d);
   });
   EXPECT_TRUE(Divids().empty());

@@ -60,6 +60,10 @@ TEST_P(CheckTest, FailedCheckKeepsTheDialogOpenAndWritesNothing) {
     Enter(d, c.entries);
     PressSave(d);
     EXPECT_EQ(TakeMessages(), c.messages);
+    for (const TShownMessageBox& box : host.Backend().MessageBoxes()) {
+      EXPECT_EQ(box.Caption, "Ostervale 7.1-错误提示");
+      EXPECT_EQ(box.Flags, MB_OK | MB_ICONWARNING);
+    }
     EXPECT_EQ(d.pbnSpareMoney->Value(), c.spareAfter);
     EXPECT_TRUE(IsOpen(d));
     PressEscape(d);
