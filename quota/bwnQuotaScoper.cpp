@@ -16,6 +16,7 @@
 #include "platform/vcl/Splitter.h"
 #include "platform/vcl/TreeView.h"
 #include "quota/untQuotaScoperColumns.h"
+#include "quota/untQuotaScoperLookups.h"
 #include "quota/untQuotaScoperSql.h"
 #include "shell/untClassRegist.h"
 #include "shell/untPlugInEntry.h"
@@ -172,9 +173,9 @@ void TbfrmQuotaScoper::FormShow(TObject* Sender) {
   CreateGridManagers();
   FillBTypeCombo(cobBType, false, false);
   FBType = IntToStr(cobBType->ItemIndex());
-  FillBudgetKindCombo(cobbkid, false, 2, "");
-  FillMoneyKindCombo(cobMid, true, 1, false, "");
-  FillIncomePayCombo(cobIPid, true, 4, "", false);
+  FillBudgetKindCombo(cobbkid, false, kBudgetKindSource21, "");
+  FillMoneyKindCombo(cobMid, true, kMoneyKindFilter, false, "");
+  FillIncomePayCombo(cobIPid, true, kIncomePayAll, "", false);
   InitDeptTree();
 }
 

@@ -9,18 +9,14 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Panel.h"
 #include "quota/bwnQuotaScoper.h"
+#include "quota/untQuotaScoperLookups.h"
 
 namespace {
 // The figure type 控制数, whose only budget source is 21.
 constexpr char kBTypeControl[] = "0";
-// The fund nature whose expenditure classes are 17, 18 and 19.
-constexpr char kMidSpecial[] = "31";
-// Lookup kinds of the budget sources and expenditure classes.
-constexpr int kBudgetKindSource21 = 2;
-constexpr int kBudgetKindSources21And22 = 0;
-constexpr int kIncomePayAll = 4;
-constexpr int kIncomePaySpecial = 3;
-constexpr int kIncomePayOrdinary = 2;
+// The fund nature (the units' own funds) whose expenditure classes are
+// 17, 18 and 19.
+constexpr char kMidOwnFunds[] = "31";
 // The text of a ticked and of an unticked check-box cell.
 constexpr char kTicked[] = "True";
 constexpr char kUnticked[] = "false";
@@ -51,9 +47,9 @@ void TbfrmQuotaScoper::cobBTypeChange(TObject*) {
 
 void TbfrmQuotaScoper::cobMidChange(TObject*) {
   const std::string mid = GetMidCode();
-  const int kind = mid.empty()          ? kIncomePayAll
-                   : mid == kMidSpecial ? kIncomePaySpecial
-                                        : kIncomePayOrdinary;
+  const int kind = mid.empty()           ? kIncomePayAll
+                   : mid == kMidOwnFunds ? kIncomePayOwnFunds
+                                         : kIncomePayOrdinary;
   FillIncomePayCombo(cobIPid, true, kind, "", false);
   RefreshAll();
 }
