@@ -9,7 +9,8 @@
 QS_IMPLEMENT_CLASS(TQueryThread, TThread)
 
 namespace {
-constexpr char kConnectionClosed[] = "The query's connection was closed before the query opened";
+constexpr char kConnectionClosed[] =
+    "The query has no connection, or it was closed before the query opened";
 
 // Runs a call when the connection it watches begins to be destroyed. Asked
 // for free notification after the query was linked to the connection, it is
@@ -60,7 +61,7 @@ void TQueryThread::Execute() {
 
 void TQueryThread::OpenQuery() {
   std::lock_guard<std::mutex> lock(FOpenMutex);
-  TADOConnection* connection = FConnectionGone ? nullptr : FQuery->Connection();
+  TADOConnection* connection = FQuery && !FConnectionGone ? FQuery->Connection() : nullptr;
   // Connecting here would reopen, behind the main thread, a connection it
   // closed.
   if (!connection || !connection->Connected()) throw EDatabaseError(kConnectionClosed);

@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"NoHandler", kUnits, false, false, {"ended"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(QueryThreadTest, WithoutAQueryItEndsWithoutAHandOver) {
+  query.reset();
+  MakeThread(false);
+  ASSERT_TRUE(PumpUntil([this] { return Ended(); }));
+  EXPECT_EQ(log, (std::vector<std::string>{"ended"}));
+}
+
 TEST_F(QueryThreadTest, TerminatedWhileOpeningTheOpenCompletesAndNothingIsHandedOver) {
   gate.Close();
   TQueryThread* thread = MakeThread(true);
@@ -162,6 +169,8 @@ TEST_F(QueryThreadTest, AConnectionFreedWhileTheWorkerOpensGoesOnlyAfterTheOpen)
   EXPECT_EQ(query->Connection(), nullptr);
 }
 
+// Whatever the worker has reached, its use of the connection is over before
+// the connection goes (ThreadSanitizer checks the order).
 TEST_F(QueryThreadTest, AConnectionFreedRightAfterTheStartEndsTheThreadEitherWay) {
   MakeThread(false);
   connection.reset();
