@@ -34,9 +34,11 @@ constexpr int kUnitCodeItem = 0;
 constexpr int kUnitNameItem = 3;
 constexpr char kTreeTitle[] = "预算单位列表";
 
+// The item's text; empty when the host gave no such item.
 std::string UnitInfoText(int index) {
-  if (!HostContext || !HostContext->UnitInfo) return "";
-  return GetParamValueStr(HostContext->UnitInfo->GetItem(index));
+  THostItem* item =
+      HostContext && HostContext->UnitInfo ? HostContext->UnitInfo->GetItem(index) : nullptr;
+  return item ? GetParamValueStr(item) : "";
 }
 
 // The code of the unit one level up: the code without its last segment.
