@@ -202,9 +202,10 @@ void TbfrmQuotaScoper::dtbDividSelectCell(TObject*, int, int) {
 }
 
 void TbfrmQuotaScoper::CreateGridManagers() {
+  // Owned from the first one on, so that a failure leaves nothing behind.
+  FOwnsGridManagers = true;
   BudgetGridManager = New<TNextGridManager>(this, NewBudgetFieldTypes(), "dtbBudget");
   DividGridManager = New<TNextGridManager>(this, NewDividFieldTypes(), "dtbDivid");
-  FOwnsGridManagers = true;
   BudgetGridManager->BuildColumns(dtbBudget, 0, 0);
   DividGridManager->BuildColumns(dtbDivid, 0, 0);
 }
