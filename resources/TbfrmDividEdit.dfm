@@ -1,6 +1,6 @@
 inherited bfrmDividEdit: TbfrmDividEdit
   Width = 436
-  Height = 402
+  Height = 370
   Caption = '支付范围划分'
   PixelsPerInch = 96
   TextHeight = 12
@@ -158,7 +158,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
   end
   object btnCancel: TBitBtn
     Left = 240
-    Top = 330
+    Top = 300
     Width = 81
     Height = 25
     Caption = '关闭(&W)'
@@ -168,7 +168,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
   end
   object btnOk: TBitBtn
     Left = 332
-    Top = 330
+    Top = 300
     Width = 81
     Height = 25
     Caption = '保存(&S)'
