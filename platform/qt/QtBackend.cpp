@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <iostream>
 
 #include "platform/qt/QtControlPeer.h"
 #include "platform/qt/QtMdiFramePeer.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/QtUserInput.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/MessageBoxes.h"
 
 TQtBackend::TQtBackend() : wakeTarget_(std::make_unique<QObject>()) {}
 
@@ -60,7 +62,9 @@ QWidget* TQtBackend::DialogParent() const {
 }
 
 int TQtBackend::MessageBox(const std::string& text, const std::string& caption, int flags) {
-  return ShowQtMessageBox(text, caption, flags, DialogParent());
+  if (!unattended_) return ShowQtMessageBox(text, caption, flags, DialogParent());
+  std::cerr << caption << ": " << text << "\n";
+  return DefaultMessageBoxAnswer(flags);
 }
 
 bool TQtBackend::ExecuteSaveDialog(TSaveDialog& dialog) {

@@ -39,6 +39,10 @@ class TQtBackend : public TBackend {
   int ScreenWidth() const override;
   int ScreenHeight() const override;
 
+  // Unattended (a run without a user, such as taking a screenshot): each
+  // message box is written to stderr and answered with its default button.
+  void SetUnattended(bool unattended) { unattended_ = unattended; }
+
   TQtMdiFramePeer* MdiFrame() const { return frame_; }
   void SetMdiFrame(TQtMdiFramePeer* frame) { frame_ = frame; }
   // A form's ModalResult was set: its modal loop ends.
@@ -59,6 +63,7 @@ class TQtBackend : public TBackend {
   std::vector<TModalLoop> modalLoops_;
   TQtMdiFramePeer* frame_ = nullptr;
   bool waitCursor_ = false;
+  bool unattended_ = false;
   bool inWakeUp_ = false;
   bool mergePending_ = false;
   std::atomic<bool> wakePending_{false};

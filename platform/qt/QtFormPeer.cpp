@@ -49,7 +49,10 @@ void TQtFormPeer::Mirror(TPeerAspect aspect) {
   switch (aspect) {
     case TPeerAspect::Text:
       Widget()->setWindowTitle(ToQString(Form().Caption()));
-      if (subWindow_) subWindow_->setWindowTitle(ToQString(Form().Caption()));
+      if (subWindow_) {
+        subWindow_->setWindowTitle(ToQString(Form().Caption()));
+        backend_.MenusChanged();
+      }
       break;
     case TPeerAspect::WindowState:
       if (Form().Visible()) MirrorVisible();
@@ -93,6 +96,13 @@ void TQtFormPeer::MirrorVisible() {
   if (!subWindow_)
     Widget()->setWindowModality(form.FormState().Contains(fsModal) ? Qt::ApplicationModal
                                                                    : Qt::NonModal);
+  if (subWindow_) {
+    // Maximised in the frame, the child has no title bar of its own: the
+    // frame shows its caption and a close button in the menu bar.
+    const Qt::WindowFlags flags =
+        form.WindowState() == wsMaximized ? Qt::SubWindow | Qt::FramelessWindowHint : Qt::SubWindow;
+    if (subWindow_->windowFlags() != flags) subWindow_->setWindowFlags(flags);
+  }
   switch (form.WindowState()) {
     case wsMaximized:
       window->showMaximized();

@@ -102,11 +102,15 @@ void TQtGridPeer::MirrorSelection() {
   const int row = grid_.SelectedRow();
   if (row >= 0 && row < model_->rowCount()) {
     const QModelIndex index = model_->index(row, std::max(0, grid_.SelectedColumn()));
+    // A view without its final size yet would scroll for nothing.
+    const bool laidOut = view->isVisible() && view->viewport()->height() > 0;
+    view->setAutoScroll(false);
     view->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect |
                    (grid_.Options().Contains(goSelectFullRow) ? QItemSelectionModel::Rows
                                                               : QItemSelectionModel::NoUpdate));
-    view->scrollTo(index);
+    view->setAutoScroll(true);
+    if (laidOut) view->scrollTo(index);
   } else {
     view->selectionModel()->clear();
   }

@@ -13,7 +13,9 @@ void TQtLabelPeer::Mirror(TPeerAspect aspect) {
   auto* widget = static_cast<QLabel*>(Widget());
   switch (aspect) {
     case TPeerAspect::Text:
+    case TPeerAspect::Font:
       widget->setText(PlainCaption(label_.Caption()));
+      MirrorBounds();
       break;
     case TPeerAspect::Style: {
       const Qt::Alignment vertical = label_.Layout() == tlCenter   ? Qt::AlignVCenter
@@ -27,4 +29,12 @@ void TQtLabelPeer::Mirror(TPeerAspect aspect) {
     default:
       break;
   }
+}
+
+void TQtLabelPeer::MirrorBounds() {
+  TQtControlPeer::MirrorBounds();
+  auto* widget = static_cast<QLabel*>(Widget());
+  if (label_.AutoSize() && !label_.WordWrap())
+    widget->resize(std::max(label_.Width(), widget->sizeHint().width()),
+                   std::max(label_.Height(), widget->sizeHint().height()));
 }

@@ -1,15 +1,27 @@
 #include "platform/qt/QtMdiFramePeer.h"
 
 #include <QMenuBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtMenuMerge.h"
+#include "platform/qt/QtText.h"
+#include "platform/vcl/Forms.h"
 
 TQtMdiFramePeer::TQtMdiFramePeer(TCustomForm& form, TQtBackend& backend)
-    : TQtFormPeer(form, backend, new QMainWindow), area_(new QMdiArea) {
+    : TQtFormPeer(form, backend, new QMainWindow),
+      area_(new QMdiArea),
+      closeChild_(new QToolButton) {
   MainWindow()->setCentralWidget(area_);
+  closeChild_->setIcon(closeChild_->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  closeChild_->setAutoRaise(true);
+  closeChild_->setToolTip(QString::fromUtf8("关闭"));
+  MainWindow()->menuBar()->setCornerWidget(closeChild_, Qt::TopRightCorner);
   Track(QObject::connect(area_, &QMdiArea::subWindowActivated, [this] { MergeMenus(); }));
+  Track(QObject::connect(closeChild_, &QToolButton::clicked, [this] {
+    if (TQtFormPeer* child = ActiveChild()) child->Window()->close();
+  }));
   backend.SetMdiFrame(this);
 }
 
@@ -49,4 +61,14 @@ void TQtMdiFramePeer::MergeMenus() {
   QMenuBar* bar = MainWindow()->menuBar();
   bar->clear();
   for (const TQtMenuEntry& entry : merged) bar->addAction(entry.Action);
+  const bool maximised = child && child->Form().WindowState() == wsMaximized;
+  closeChild_->setVisible(maximised);
+  const QString title = ToQString(Form().Caption());
+  MainWindow()->setWindowTitle(maximised ? title + " - [" + ToQString(child->Form().Caption()) + "]"
+                                         : title);
+}
+
+void TQtMdiFramePeer::Mirror(TPeerAspect aspect) {
+  TQtFormPeer::Mirror(aspect);
+  if (aspect == TPeerAspect::Text) Backend().MenusChanged();
 }

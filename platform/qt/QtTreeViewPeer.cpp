@@ -116,6 +116,10 @@ void TQtTreeViewPeer::MirrorSelection() {
       found = *it;
       break;
     }
+  // A view without its final size yet would scroll for nothing.
+  const bool laidOut = widget->isVisible() && widget->viewport()->height() > 0;
+  widget->setAutoScroll(false);
   widget->setCurrentItem(found);
-  if (found) widget->scrollToItem(found);
+  widget->setAutoScroll(true);
+  if (found && laidOut) widget->scrollToItem(found);
 }
