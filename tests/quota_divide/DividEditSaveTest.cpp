@@ -7,10 +7,10 @@
 
 #include "data/untDataBaseDef.h"
 #include "platform/numedit/PBNumEdit.h"
+#include "platform/rtl/Clock.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Graphics.h"
 #include "quota_divide/DivideFixture.h"
-#include "shell/untPlugInEntry.h"
 
 namespace {
 
@@ -170,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DivideTest, NewDivisionCarriesTheDialogsFields) {
+  SetTodayForTesting(2026, 3, 5);
   TQuotaRow quota;
   quota.BType = "1";
   quota.IsSecret = "2";
@@ -181,8 +182,9 @@ TEST_F(DivideTest, NewDivisionCarriesTheDialogsFields) {
   EXPECT_EQ(DividColumn("1", "Memoo"), "划分预算数CS");
   EXPECT_EQ(DividColumn("1", "UserId"), "0001");
   EXPECT_EQ(DividColumn("1", "DeptClass"), "1");
-  EXPECT_EQ(DividColumn("1", "InputDate"), GetCurDateStr());
+  EXPECT_EQ(DividColumn("1", "InputDate"), "2026-03-05");
   EXPECT_EQ(DividColumn("1", "BurId"), "<null>");
+  ResetToday();
 }
 
 TEST_F(DivideTest, WithoutAUnitListTheClassIsWrittenEmpty) {
