@@ -16,6 +16,8 @@ struct SameTreeCase {
   bool loadAll;
   TAutoExpandKind autoExpand;
   Lines userExpands;
+  // LoadAll switched on once the first levels are there.
+  bool loadAllAfterwards = false;
 };
 
 class TreeSameAsSynchronousTest : public TreeFixture,
@@ -32,6 +34,11 @@ class TreeSameAsSynchronousTest : public TreeFixture,
       if (!node) continue;
       view->UserExpand(node);
       EXPECT_TRUE(PumpUntilLoaded());
+    }
+    if (c.loadAllAfterwards) {
+      tree->SetLoadAll(true);
+      EXPECT_TRUE(PumpUntilLoaded());
+      tree->SetLoadAll(false);
     }
     Lines shown = Snapshot();
     tree->SetActive(false);
@@ -54,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         SameTreeCase{"LazyTitleNode", false, aekTitleNode, {"总局", "财务处", "核算科"}},
         SameTreeCase{"LazyFirstLeaf", false, aekFirstLeaf, {"分局", "财务处"}},
         SameTreeCase{"LoadAllNone", true, aekNone, {}},
-        SameTreeCase{"LoadAllFirstLeaf", true, aekFirstLeaf, {}}),
+        SameTreeCase{"LoadAllFirstLeaf", true, aekFirstLeaf, {}},
+        SameTreeCase{"LazyThenLoadAll", false, aekTitleNode, {"总局"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TreeBackgroundTest : public TreeFixture {
