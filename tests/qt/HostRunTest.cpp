@@ -1,0 +1,87 @@
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "HostFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempFile(const std::string& name) {
+  return fs::temp_directory_path() / ("qs-host-run-" + std::to_string(getpid()) + "-" + name);
+}
+
+TEST(HostRunTest, TheScreenshotShowsTheFrameWithThePlugInsWindow) {
+  const fs::path shot = TempFile("shot.png");
+  std::string output;
+  ASSERT_EQ(
+      RunHostProgram("--offscreen --db " + DemoDatabasePath() + " --screenshot " + shot.string(),
+                     &output),
+      0)
+      << output;
+  QImage image(QString::fromStdString(shot.string()));
+  fs::remove(shot);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GE(image.width(), 800);
+  // Not blank: grids, tree and texts give many colours.
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 4)
+    for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+  EXPECT_GT(colours.size(), 50u);
+}
+
+struct TFailedStart {
+  const char* what;
+  std::string args;
+  int status;
+  std::string message;
+};
+
+TEST(HostRunTest, BadOptionsAndDatabasesGiveAMessageAndAFailureStatus) {
+  const fs::path corrupt = TempFile("corrupt.db");
+  std::ofstream(corrupt) << "这不是一个数据库文件，只是一些文字。" << std::string(4096, 'x');
+  const fs::path empty = TempFile("empty.db");
+  std::ofstream{empty};
+  const fs::path missing = TempFile("missing.db");
+  const std::string shot = " --offscreen --screenshot " + TempFile("never.png").string();
+  const TFailedStart cases[] = {
+      {"unknown option", "--colour blue", 2, "--colour"},
+      {"option without value", "--db", 2, "--db"},
+      {"year out of range", "--year 20240", 2, "--year"},
+      {"flag not 0 or 1", "--bureau-flag 2", 2, "--bureau-flag"},
+      {"missing database", "--db " + missing.string() + shot, 1, missing.string()},
+      {"corrupt database", "--db " + corrupt.string() + shot, 1, "已损坏"},
+      {"not the host's database", "--db " + empty.string() + shot, 1, "缺少"},
+      {"unknown unit", "--db " + DemoDatabasePath() + " --unit 999999" + shot, 1, "999999"},
+      {"missing plug-in", "--db " + DemoDatabasePath() + " --plugin /nonexistent.so" + shot, 1,
+       "/nonexistent.so"},
+  };
+  for (const TFailedStart& c : cases) {
+    std::string output;
+    EXPECT_EQ(RunHostProgram(c.args, &output), c.status) << c.what << ": " << output;
+    EXPECT_NE(output.find(c.message), std::string::npos) << c.what << ": " << output;
+  }
+  EXPECT_FALSE(fs::exists(missing)) << "a named database that is missing is not made";
+  fs::remove(corrupt);
+  fs::remove(empty);
+}
+
+TEST(HostRunTest, TheFirstRunMakesTheDemoDatabaseInTheUsersDataFolder) {
+  const fs::path data = TempFile("xdg");
+  fs::remove_all(data);
+  const fs::path shot = TempFile("first.png");
+  std::string output;
+  const std::string command = "--offscreen --screenshot " + shot.string();
+  ASSERT_EQ(setenv("XDG_DATA_HOME", data.c_str(), 1), 0);
+  const int status = RunHostProgram(command, &output);
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_TRUE(fs::exists(data / "quota-host" / "demo.db"));
+  EXPECT_FALSE(fs::exists(data / "quota-host" / "demo.db.building"));
+  fs::remove_all(data);
+  fs::remove(shot);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+#include "HostFixture.h"
+#include "host/app/HostFrame.h"
+#include "host/app/HostPlugIn.h"
+#include "host/app/HostSession.h"
+#include "platform/db/ADOQuery.h"
+#include "platform/grid/NxGrid.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/Screen.h"
+
+namespace {
+
+// The host's frame with the real plug-in's main window in it, on the demo
+// database, driven through the widgets.
+class QuotaWindowTest : public QtFixture {
+ protected:
+  void SetUp() override {
+    QtFixture::SetUp();
+    THostOptions options;
+    options.DatabasePath = DemoDatabasePath();
+    session_ = std::make_unique<THostSession>(options, options.DatabasePath, Application, Screen);
+    plugIn_ = std::make_unique<THostPlugIn>(QS_PLUGIN_PATH);
+    frame_ = std::make_unique<THostFrame>(*plugIn_, *session_);
+    frame_->Form()->SetBounds(0, 0, 1280, 860);
+    frame_->Form()->Show();
+    frame_->OpenPlugInWindow();
+    Pump();
+    window_ = frame_->PlugInWindow();
+    ASSERT_NE(window_, nullptr);
+  }
+
+  void TearDown() override {
+    if (TCustomForm* window = frame_ ? frame_->PlugInWindow() : nullptr) TObject::Free(window);
+    Application->ProcessMessages();
+    frame_.reset();
+    plugIn_.reset();
+    session_.reset();
+    Application->SetMainForm(nullptr);
+    QtFixture::TearDown();
+  }
+
+  template <class T>
+  T* Part(const char* name) const {
+    return static_cast<T*>(window_->FindComponent(name));
+  }
+
+  // The data rows of a grid: all rows but the totals row.
+  static int DataRows(const TNextGrid& grid) { return std::max(0, grid.RowCount() - 1); }
+
+  static void ClickCell(TNextGrid* grid, int row, const char* field) {
+    auto* view = WidgetAs<QTableView>(grid);
+    const int col = grid->Columns().ColumnByName(field)->Position();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(row, col)).center());
+  }
+
+  int DivisionCount() {
+    TOwned<TADOQuery> query(New<TADOQuery>(nullptr));
+    query->SetConnection(session_->CallRecord()->HostContext->DbManager->GetConnection("Def"));
+    query->SetSQLText("select count(*) as n from busibudgetDivid");
+    query->Open();
+    return query->FieldByName("n")->AsInteger();
+  }
+
+  std::unique_ptr<THostSession> session_;
+  std::unique_ptr<THostPlugIn> plugIn_;
+  std::unique_ptr<THostFrame> frame_;
+  TCustomForm* window_ = nullptr;
+};
+
+TEST_F(QuotaWindowTest, ClickingAUnitInTheTreeReloadsTheQuotaGrid) {
+  auto* tree = WidgetAs<QTreeWidget>(Part<TControl>("trvList"));
+  auto* budget = Part<TNextGrid>("dtbBudget");
+  ASSERT_NE(tree, nullptr);
+  const QList<QTreeWidgetItem*> units =
+      tree->findItems("001002 ", Qt::MatchStartsWith | Qt::MatchRecursive);
+  ASSERT_FALSE(units.isEmpty());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                    tree->visualItemRect(units.front()).center());
+  Pump();
+  EXPECT_EQ(Part<TLabel>("lblEid")->Caption(), "单位编码：001002");
+  EXPECT_EQ(WidgetAs<QLabel>(Part<TControl>("lblEid"))->text(), QString("单位编码：001002"));
+  ASSERT_GT(DataRows(*budget), 0);
+  const int eid = budget->Columns().ColumnByName("eid")->Position();
+  for (int row = 0; row < DataRows(*budget); ++row)
+    EXPECT_EQ(budget->Cells(eid, row).rfind("001002", 0), 0u) << row;
+  EXPECT_EQ(WidgetAs<QTableView>(budget)->model()->rowCount(), budget->RowCount());
+}
+
+TEST_F(QuotaWindowTest, TheRevokeQuestionsAnswerDecidesWhetherDivisionsGo) {
+  QTest::mouseClick(WidgetAs<QRadioButton>(Part<TControl>("rbtDividOk")), Qt::LeftButton, {},
+                    QPoint(6, 8));
+  Pump();
+  auto* budget = Part<TNextGrid>("dtbBudget");
+  ASSERT_GT(DataRows(*budget), 0) << "the demo unit has divided quotas";
+  ClickCell(budget, 0, "chk");
+  ASSERT_TRUE(budget->CellAsBoolean(budget->Columns().ColumnByName("chk")->Position(), 0));
+  const int before = DivisionCount();
+  auto* quash = WidgetAs<QToolButton>(Part<TControl>("tbtnQuash"));
+  ASSERT_NE(quash, nullptr);
+
+  QString question;
+  AnswerMessageBox("否(&N)", &question);
+  QTest::mouseClick(quash, Qt::LeftButton);
+  EXPECT_EQ(question, QString("确认要将选中的已划分指标撤销吗？"));
+  EXPECT_EQ(DivisionCount(), before);
+
+  QString outcome;
+  AnswerMessageBox("是(&Y)");
+  QTimer::singleShot(50, [&] { AnswerMessageBox("确定", &outcome); });
+  QTest::mouseClick(quash, Qt::LeftButton);
+  EXPECT_EQ(outcome, QString("撤销成功"));
+  EXPECT_LT(DivisionCount(), before);
+}
+
+}  // namespace
