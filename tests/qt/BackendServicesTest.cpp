@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -8,6 +10,7 @@
 #include "QtFixture.h"
 #include "platform/qt/QtSaveDialog.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/SaveDialog.h"
 #include "platform/vcl/Screen.h"
 
 namespace {
@@ -52,6 +55,21 @@ TEST_F(BackendServicesTest, AReleasedFormIsFreedOnceTheEventLoopRuns) {
   EXPECT_FALSE(destroyed);
   Pump();
   EXPECT_TRUE(destroyed);
+}
+
+TEST_F(BackendServicesTest, TheSaveDialogGivesTheConfirmedNameOrNothing) {
+  TOwned<TSaveDialog> dialog(New<TSaveDialog>(nullptr));
+  dialog->SetFilter("Excel 文件 (*.xls)|*.xls");
+  dialog->SetDefaultExt("xls");
+  dialog->SetInitialDir(QDir::tempPath().toStdString());
+  WhenShown<QFileDialog>([](QFileDialog* box) {
+    box->selectFile("指标.xls");
+    static_cast<QDialog*>(box)->accept();
+  });
+  ASSERT_TRUE(dialog->Execute());
+  EXPECT_EQ(dialog->FileName(), QDir(QDir::tempPath()).filePath("指标.xls").toStdString());
+  WhenShown<QFileDialog>([](QFileDialog* box) { box->reject(); });
+  EXPECT_FALSE(dialog->Execute());
 }
 
 TEST(SaveDialogFilterTest, WindowsFiltersBecomeQtNameFilters) {

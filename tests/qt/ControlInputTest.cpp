@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "QtFixture.h"
 #include "platform/numedit/PBNumEdit.h"
@@ -11,6 +12,7 @@
 #include "platform/vcl/CheckBoxes.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
+#include "platform/vcl/ToolBar.h"
 
 namespace {
 
@@ -130,6 +132,26 @@ TEST_F(ControlInputTest, ChoosingAComboEntryRunsOnChangeButSelectingInCodeDoesNo
   pay->Items()->Delete(0);
   EXPECT_EQ(widget->count(), 2);
   EXPECT_EQ(log_.size(), 1u);
+}
+
+TEST_F(ControlInputTest, ToolButtonsShowCaptionsAndHintsAndClick) {
+  auto* bar = Add<TToolBar>(10, 300);
+  bar->SetShowCaptions(true);
+  auto* divide = New<TToolButton>(form_);
+  divide->SetParent(bar);
+  divide->SetCaption("划分");
+  divide->SetHint("划分选中的指标");
+  divide->OnClick = [this](TObject*) { log_.push_back("divide"); };
+  ShowForm();
+  auto* button = WidgetAs<QToolButton>(divide);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QString("划分"));
+  EXPECT_EQ(button->toolTip(), QString("划分选中的指标"));
+  EXPECT_EQ(button->parentWidget(), WidgetOf(bar));
+  QTest::mouseClick(button, Qt::LeftButton);
+  divide->SetEnabled(false);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(log_, std::vector<std::string>{"divide"});
 }
 
 TEST_F(ControlInputTest, AHandlersExceptionIsReportedAndTheWindowLivesOn) {

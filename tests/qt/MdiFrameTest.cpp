@@ -11,7 +11,9 @@
 
 namespace {
 
-TEST(MenuMergeTest, ChildGroupsReplaceTheFramesAndAllGoInGroupOrder) {
+using MenuMergeTest = QtFixture;
+
+TEST_F(MenuMergeTest, ChildGroupsReplaceTheFramesAndAllGoInGroupOrder) {
   QAction file, edit, window, help, option, data;
   const std::vector<TQtMenuEntry> frame = {{0, &file}, {1, &edit}, {9, &window}, {10, &help}};
   struct Case {

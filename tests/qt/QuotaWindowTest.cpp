@@ -121,4 +121,16 @@ TEST_F(QuotaWindowTest, TheRevokeQuestionsAnswerDecidesWhetherDivisionsGo) {
   EXPECT_LT(DivisionCount(), before);
 }
 
+TEST_F(QuotaWindowTest, TheMenusShortCutWorksFromTheGridAndItsAnswerComesBack) {
+  QTest::mouseClick(WidgetAs<QRadioButton>(Part<TControl>("rbtDividOk")), Qt::LeftButton, {},
+                    QPoint(6, 8));
+  Pump();
+  auto* view = WidgetAs<QTableView>(Part<TControl>("dtbBudget"));
+  view->setFocus();
+  QString shown;
+  AnswerMessageBox("确定", &shown);
+  QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(shown, QString("请选择撤销的指标!"));
+}
+
 }  // namespace
