@@ -10,8 +10,9 @@
 // ends the work without a hand-over (the error is kept as the thread's
 // FatalException).
 //
-// The query's connection is the main thread's: it must be connected when
-// the thread is made, and the worker never connects it. When the worker
+// The thread is made on the main thread, and the query's connection is the
+// main thread's: it must be connected when the thread is made, and the
+// worker never connects it. When the worker
 // comes to open and finds the connection closed, the open fails. When the
 // connection is destroyed, its destruction waits for an open in progress,
 // and a worker that has not begun its open fails it.
