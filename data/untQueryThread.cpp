@@ -62,9 +62,12 @@ void TQueryThread::Execute() {
 void TQueryThread::OpenQuery() {
   std::lock_guard<std::mutex> lock(FOpenMutex);
   TADOConnection* connection = FQuery && !FConnectionGone ? FQuery->Connection() : nullptr;
-  // Connecting here would reopen, behind the main thread, a connection it
-  // closed.
-  if (!connection || !connection->Connected()) throw EDatabaseError(kConnectionClosed);
+  if (!connection) throw EDatabaseError(kConnectionClosed);
+  // Held across the check and the open, so that a close on the main thread
+  // comes wholly before or after; connecting here would reopen, behind the
+  // main thread, a connection it closed.
+  std::lock_guard<std::recursive_mutex> handle(connection->HandleMutex());
+  if (!connection->Connected()) throw EDatabaseError(kConnectionClosed);
   FQuery->Open();
 }
 

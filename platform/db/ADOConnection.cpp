@@ -35,6 +35,7 @@ void TADOConnection::SetConnected(bool value) {
 }
 
 void TADOConnection::Open() {
+  std::lock_guard<std::recursive_mutex> guard(handleMutex_);
   if (db_) return;
   const std::string source = ConnectionStringValue(connectionString_, "Data Source");
   if (source.empty()) throw EDatabaseError("The connection string names no Data Source");
@@ -52,6 +53,7 @@ void TADOConnection::Open() {
 }
 
 void TADOConnection::Close() {
+  std::lock_guard<std::recursive_mutex> guard(handleMutex_);
   if (!db_) return;
   // Closing rolls back a transaction that is still running.
   sqlite3_close_v2(db_);
@@ -64,6 +66,7 @@ sqlite3* TADOConnection::Handle() {
 }
 
 void TADOConnection::RunControl(const char* sql) {
+  std::lock_guard<std::recursive_mutex> guard(handleMutex_);
   sqlite3* db = Handle();
   TSqliteLock lock(db);
   TSqliteStatement(db, sql).RunToEnd();
@@ -88,6 +91,7 @@ void TADOConnection::RollbackTrans() {
 bool TADOConnection::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
 
 int TADOConnection::Execute(const std::string& sql) {
+  std::lock_guard<std::recursive_mutex> guard(handleMutex_);
   sqlite3* db = Handle();
   TSqliteLock lock(db);
   return static_cast<int>(TSqliteStatement(db, sql).RunToEnd());

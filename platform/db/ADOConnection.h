@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "platform/vcl/Components.h"
@@ -61,6 +62,11 @@ class TADOConnection : public TComponent {
 
   // The engine handle, connecting first when needed.
   sqlite3* Handle();
+  // Held by Open, Close and every statement of the connection, so that a
+  // statement another thread runs (a worker opening a query) never meets
+  // the handle while the main thread opens or closes it. Recursive: a
+  // statement may connect first.
+  std::recursive_mutex& HandleMutex() { return handleMutex_; }
 
  protected:
   ~TADOConnection() override;
@@ -72,4 +78,5 @@ class TADOConnection : public TComponent {
   bool loginPrompt_ = true;
   int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
   sqlite3* db_ = nullptr;
+  std::recursive_mutex handleMutex_;
 };

@@ -24,7 +24,9 @@ void TADOQuery::Notification(TComponent* component, TOperation operation) {
 }
 
 void TADOQuery::OpenCursor(TRecordBuffer& buffer) {
-  sqlite3* db = RequireConnection(connection_).Handle();
+  TADOConnection& connection = RequireConnection(connection_);
+  std::lock_guard<std::recursive_mutex> guard(connection.HandleMutex());
+  sqlite3* db = connection.Handle();
   TSqliteLock lock(db);
   TSqliteStatement statement(db, sql_->Text());
   if (statement.ColumnCount() == 0)

@@ -147,6 +147,18 @@ TEST_F(QueryThreadTest, AConnectionClosedBeforeTheOpenIsNotReopenedByTheWorker) 
   EXPECT_FALSE(query->Active());
 }
 
+// Whatever the worker has reached, the close waits for an open in progress
+// or the worker finds the connection closed; it never opens it again.
+TEST_F(QueryThreadTest, AConnectionClosedRightAfterTheStartStaysClosed) {
+  MakeThread(false);
+  connection->Close();
+  ASSERT_TRUE(PumpUntil([this] { return Ended(); }));
+  EXPECT_FALSE(connection->Connected());
+  if (log.size() == 2) {
+    EXPECT_EQ(log.front(), "opened 10");
+  }
+}
+
 TEST_F(QueryThreadTest, AConnectionFreedBeforeTheOpenIsNotUsed) {
   TQueryThread* thread = MakeThread(true);
   connection.reset();
