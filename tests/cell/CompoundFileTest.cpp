@@ -41,6 +41,7 @@ TEST_P(CompoundFile, StreamReadsBackWhole) {
 constexpr size_t kLargestWithoutDifat = (109 * 128 - 109 - 1) * 512;
 INSTANTIATE_TEST_SUITE_P(Sizes, CompoundFile,
                          ::testing::Values(100, 4097, kLargestWithoutDifat,
-                                           kLargestWithoutDifat + 512, 9 * 1024 * 1024));
+                                           kLargestWithoutDifat + 512, 9 * 1024 * 1024),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

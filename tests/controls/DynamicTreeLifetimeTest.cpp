@@ -7,6 +7,7 @@
 
 #include "DynamicTreeFixture.h"
 #include "platform/db/ADOConnection.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"FieldText",
                                 [](DynamicTreeFixture& f) { f.tree->SetFieldText(""); },
                                 "没有指定FieldText属性值！"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DynamicTreeLifetimeTest, ActivatingTwiceBuildsOnceAndATitleChangeRebuilds) {
   Configure();
@@ -272,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     f.view->Items()->Clear();
                                     f.tree->SetTreeView(nullptr);
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DynamicTreeLifetimeTest, ARebuildInsideTheLoadLeavesOneWholeTree) {
   Configure();

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "GridManagerFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\nedtTopCenter=" + std::string(12, 'b') + "\n",
                  std::string(30, 'a') + std::string(12, 'b'), ""},
         EdgeCase{"NoTexts", "[ClSt]\nisExist=1\n", std::string(36, ' '), ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GridExportTest, ASectionThatIsNotSwitchedOnLeavesTheTitle) {
   std::ofstream(folder / "dtbTest.for") << "[ClSt]\nisExist=2\nedtTopLeft=x\n";

@@ -6,6 +6,7 @@
 #include "platform/grid/NxColumnClasses.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Graphics.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_P(GridManagerTotalsTest, SumsInTheGeneralFloatForm) {
 INSTANTIATE_TEST_SUITE_P(Halving, GridManagerTotalsTest,
                          ::testing::Values(TotalsCase{"Whole", false, "0.3", "2234567.89"},
                                            TotalsCase{"Halved", true, "0.15", "1117283.945"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(GridManagerLoadTest, AddsNoTotalsRowWithoutANumberDefinitionAndLeavesTheLastRowEditable) {
   manager.reset(MakeManager({NewDTFieldType("名称", "name", 1, 1, 60, 0, 1, 0),

@@ -9,6 +9,7 @@
 #include "controls/gunLookupList.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/ComboBox.h"
+#include "support/CaseName.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "select burid as id,burname as name from pubBureaux where leafflag='0'  and "
                  "useflag='0' and mainBurview='1' ",
                  {"预算处"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(LookupListTest, FillComboBySqlFailsQuietlyAndRaisesWithoutANameColumn) {
   combo->Items()->Add("old");
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"IPid", GetIPidByName, "项目支出", true, "17"},
                       NameCase{"BKid", GetBKidByName, "追加预算 ", true, "22"},
                       NameCase{"BurId", GetBurIdByName, "国库处", true, "02"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(LookupListTest, LookupFieldValueStatementAndBlankCondition) {
   std::string value = "stale";

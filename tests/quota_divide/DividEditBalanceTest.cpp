@@ -7,6 +7,7 @@
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/vcl/Events.h"
 #include "quota_divide/DivideFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "99.99",
                                   "0.01",
                                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DivideTest, EnterInTheAuthorisedAmountMovesOnAndBalances) {
   TQuotaRow quota = Quota("", "11");

@@ -8,6 +8,7 @@
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
 #include "quota_divide/DivideFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Quotas, ProposalTest,
                                            // Allocated payment is not allowed for the unit here, so
                                            // the row is hidden, yet the proposal goes there.
                                            ProposalCase{"FundNature21", "P01", "21", "plea"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(DivideTest, StoredDivisionsFillExistingAndCurrentAmounts) {
   TQuotaRow quota;
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AllocatedRowCase{"SixCharacterCode", "001002", "11", "1", true},
                       AllocatedRowCase{"SevenCharacterCode", "0010011", "11", "1", false},
                       AllocatedRowCase{"NotAllowedForTheUnit", "001001", "11", "0", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct BureauCase {
   const char* name;
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BureauCase{"TakenFromTheUser", 1, "B2", "国库处", "B2", false},
                       BureauCase{"QuotaWithoutBureau", 0, "", "", "", true},
                       BureauCase{"NameNotInTheList", 0, "B9", "", "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DivideTest, OutsideBureauModeTheBureauBoxStaysHidden) {
   TQuotaRow quota;

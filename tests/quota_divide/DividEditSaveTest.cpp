@@ -11,6 +11,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Graphics.h"
 #include "quota_divide/DivideFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AmountsShortOfTheTotal", "P01", "21", "1", {{"plea", "99.99"}}, {kNotWhole}, "0.01"},
         // The sum matches, but direct became -10.00.
         CheckCase{"NegativeAmount", "", "11", "0", {{"acc", "110"}}, {kNegative}, "0.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DivideTest, ShortOfTheTotalMovesTheFocusToTheAuthorisedAmount) {
   TQuotaRow quota;
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"insert 1 20", "insert 2 10"},
                  {"1|20|1000|0", "2|10|2000|0"}},
         SaveCase{"NothingChanged", "P01", "100", {{"4", "10", "100"}}, {}, {}, {"4|10|1000000|0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DivideTest, NewDivisionCarriesTheDialogsFields) {
   SetTodayForTesting(2026, 3, 5);
@@ -289,7 +290,7 @@ TEST_P(LeaveWithoutSaveTest, WritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Ways, LeaveWithoutSaveTest,
                          ::testing::Values(LeaveCase{"Close", PressClose},
                                            LeaveCase{"Escape", PressEscape}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct BureauSaveCase {
   const char* name;
@@ -324,6 +325,6 @@ TEST_P(BureauSaveTest, ChosenBureauReachesNewAndUpdatedDivisions) {
 INSTANTIATE_TEST_SUITE_P(Sources, BureauSaveTest,
                          ::testing::Values(BureauSaveCase{"ChosenInTheDialog", 0, "B2", "B2"},
                                            BureauSaveCase{"TakenFromTheUser", 1, "<null>", "B0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/ToolBar.h"
 #include "quota_divide/DivideFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -345,6 +346,6 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"PartOfTheDivided", {{"20", "20"}, {"10", "30"}}, IDOK, "300000|1", {"2"}},
         DeleteCase{"AllOfTheDivided", {{"20", "20"}}, IDOK, "0|", {}},
         DeleteCase{"Cancelled", {{"20", "20"}, {"10", "30"}}, IDCANCEL, "123|1", {"1", "2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
