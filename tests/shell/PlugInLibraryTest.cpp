@@ -1,6 +1,6 @@
 // The real plug-in library, loaded with dlopen and called through the symbol
-// dlsym finds, with a test host around it. The tests of the main window's
-// request skip until the library registers TbfrmQuotaScoper.
+// dlsym finds, with a test host around it. The library registers its main
+// window TbfrmQuotaScoper when it loads.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -47,11 +47,13 @@ class PlugInLibraryTest : public ::testing::Test {
     for (const TShownMessageBox& box : host_.Backend().MessageBoxes()) texts.push_back(box.Text);
     return texts;
   }
-  // Shows the main window; false when the library has no such class yet.
-  bool ShowMainWindow() {
+  // Shows the main window; fails when the library did not register it.
+  ::testing::AssertionResult ShowMainWindow() {
     Show(kMainWindow);
     const std::string notRegistered = std::string("类") + kMainWindow + "没有进行注册或不存在！";
-    return Boxes().empty() || Boxes().back() != notRegistered;
+    if (!Boxes().empty() && Boxes().back() == notRegistered)
+      return ::testing::AssertionFailure() << kMainWindow << " is not registered in the library";
+    return ::testing::AssertionSuccess();
   }
   void CloseWindow(TCustomForm* window) {
     window->UserClose();
@@ -62,9 +64,6 @@ class PlugInLibraryTest : public ::testing::Test {
   TLoadedPlugIn library_;
   TTestHost host_;
 };
-
-#define SKIP_WITHOUT_MAIN_WINDOW() \
-  if (!ShowMainWindow()) GTEST_SKIP() << kMainWindow << " is not registered in the library yet"
 
 TEST_F(PlugInLibraryTest, UnknownEmptyAndNullNamesAreReportedThroughTheHost) {
   EXPECT_EQ(Show("TfrmMissing"), 0);
@@ -79,7 +78,7 @@ TEST_F(PlugInLibraryTest, UnknownEmptyAndNullNamesAreReportedThroughTheHost) {
 }
 
 TEST_F(PlugInLibraryTest, MainWindowTwiceAndInOtherCaseIsOneWindowShownAgain) {
-  SKIP_WITHOUT_MAIN_WINDOW();
+  ASSERT_TRUE(ShowMainWindow());
   TCustomForm* window = host_.Window(kMainWindow);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->Visible());
@@ -93,7 +92,7 @@ TEST_F(PlugInLibraryTest, MainWindowTwiceAndInOtherCaseIsOneWindowShownAgain) {
 }
 
 TEST_F(PlugInLibraryTest, OpenCloseOpenCloseTellsTheHandleOfEachMoment) {
-  SKIP_WITHOUT_MAIN_WINDOW();
+  ASSERT_TRUE(ShowMainWindow());
   CloseWindow(host_.Window(kMainWindow));
   EXPECT_EQ(host_.Window(kMainWindow), nullptr);
   host_.Info().Handle = 31;
@@ -105,14 +104,14 @@ TEST_F(PlugInLibraryTest, OpenCloseOpenCloseTellsTheHandleOfEachMoment) {
 
 TEST_F(PlugInLibraryTest, WithoutHostNotifyClosingTheMainWindowTellsNobody) {
   host_.DropNotify();
-  SKIP_WITHOUT_MAIN_WINDOW();
+  ASSERT_TRUE(ShowMainWindow());
   CloseWindow(host_.Window(kMainWindow));
   EXPECT_EQ(host_.Window(kMainWindow), nullptr);
   EXPECT_TRUE(host_.Notify().Released.empty());
 }
 
 TEST_F(PlugInLibraryTest, BaseWindowIsAnEmptyModalWindowThatClosingOnlyHides) {
-  SKIP_WITHOUT_MAIN_WINDOW();
+  ASSERT_TRUE(ShowMainWindow());
   int controls = -1;
   host_.Backend().PushModalDriver([&](TCustomForm& form) {
     controls = form.ControlCount();
