@@ -182,7 +182,10 @@ void TQtControlPeer::ReportFocus() {
 
 bool TQtControlPeer::OpenPopupMenu(const QPoint& globalPos) {
   TPopupMenu* popup = control_.PopupMenu();
-  auto* menuPeer = popup ? dynamic_cast<TQtMenuPeer*>(popup->Peer()) : nullptr;
+  if (!popup) return false;
+  // A menu given to the control after its window was made has no peer yet.
+  popup->CreatePeer();
+  auto* menuPeer = dynamic_cast<TQtMenuPeer*>(popup->Peer());
   if (!menuPeer) return false;
   RunUserInput([&] { popup->UserPopup(&control_); });
   if (QMenu* menu = menuPeer->PopupWidget()) menu->exec(globalPos);

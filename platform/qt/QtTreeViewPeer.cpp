@@ -60,7 +60,8 @@ void TQtTreeViewPeer::Report(QTreeWidgetItem* item, void (TTreeView::*action)(TT
   TTreeNode* node = NodeOf(item);
   if (!node) return;
   inSignal_ = true;
-  RunUserInput([&] { (tree_.*action)(node); });
+  TTreeView& tree = tree_;
+  RunUserInput([&tree, action, node] { (tree.*action)(node); });
   // Whatever the handlers did (a refused expansion, new children, another
   // selection), the widget shows the model once the signal has returned.
   RequestBuild();

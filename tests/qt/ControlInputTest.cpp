@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -12,6 +13,8 @@
 #include "platform/vcl/CheckBoxes.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/Splitter.h"
 #include "platform/vcl/ToolBar.h"
 
 namespace {
@@ -152,6 +155,29 @@ TEST_F(ControlInputTest, ToolButtonsShowCaptionsAndHintsAndClick) {
   divide->SetEnabled(false);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(log_, std::vector<std::string>{"divide"});
+}
+
+TEST_F(ControlInputTest, DraggingASplitterResizesTheControlBeforeIt) {
+  auto* left = Add<TPanel>(0);
+  left->SetAlign(alLeft);
+  left->SetWidth(150);
+  auto* splitter = Add<TSplitter>(0);
+  splitter->SetAlign(alLeft);
+  splitter->SetLeft(150);
+  splitter->SetWidth(4);
+  int moved = 0;
+  splitter->OnMoved = [&](TObject*) { ++moved; };
+  ShowForm();
+  QWidget* bar = WidgetOf(splitter);
+  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 50));
+  QMouseEvent move(QEvent::MouseMove, QPointF(42, 50), bar->mapToGlobal(QPointF(42, 50)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &move);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, 50));
+  EXPECT_EQ(left->Width(), 190);
+  EXPECT_EQ(WidgetOf(left)->width(), 190);
+  EXPECT_EQ(WidgetOf(splitter)->x(), 190);
+  EXPECT_EQ(moved, 1);
 }
 
 TEST_F(ControlInputTest, AHandlersExceptionIsReportedAndTheWindowLivesOn) {

@@ -1,4 +1,6 @@
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
@@ -6,6 +8,7 @@
 #include "platform/grid/NxColumnClasses.h"
 #include "platform/grid/NxGrid.h"
 #include "platform/qt/QtGridModel.h"
+#include "platform/vcl/Menus.h"
 
 namespace {
 
@@ -134,6 +137,24 @@ TEST_F(GridViewTest, DoubleClickRunsOnDblClick) {
   QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, cell.center());
   QTest::mouseDClick(view_->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST_F(GridViewTest, ARightClickOpensThePopUpMenuOnTheGrid) {
+  auto* popup = New<TPopupMenu>(form_);
+  auto* all = New<TMenuItem>(form_);
+  all->SetCaption("全选");
+  popup->Items()->Add(all);
+  TComponent* openedOn = nullptr;
+  all->OnClick = [&](TObject*) { openedOn = popup->PopupComponent(); };
+  grid_->SetPopupMenu(popup);
+  WhenShown<QMenu>([](QMenu* menu) {
+    menu->actions().front()->trigger();
+    menu->close();
+  });
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                          view_->viewport()->mapToGlobal(QPoint(20, 20)));
+  QApplication::sendEvent(view_->viewport(), &click);
+  EXPECT_EQ(openedOn, grid_);
 }
 
 TEST_F(GridViewTest, AHundredThousandRowsStayVirtualAndReachTheLastRow) {

@@ -47,7 +47,9 @@ void AnswerMessageBox(const QString& button, QString* shownText) {
 }
 
 int RunHostProgram(const std::string& args, std::string* output) {
-  const std::string command = std::string(QS_HOST_PATH) + " " + args + " 2>&1";
+  // A sanitized host reports fontconfig's caches as leaks (see lsan.supp).
+  const std::string command = std::string("LSAN_OPTIONS=suppressions=") + QS_LSAN_SUPPRESSIONS +
+                              " " + QS_HOST_PATH + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return -1;
   std::string text;

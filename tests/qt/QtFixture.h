@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/qt/QtBackend.h"
@@ -46,7 +47,9 @@ template <class T>
 void WhenShown(std::function<void(T*)> action) {
   auto attempts = std::make_shared<int>(0);
   auto poll = std::make_shared<std::function<void()>>();
-  *poll = [attempts, poll, action] {
+  // The pending timer holds the poll; the poll itself only a weak link.
+  std::weak_ptr<std::function<void()>> self = poll;
+  *poll = [attempts, self, action] {
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* found = qobject_cast<T*>(widget); found && found->isVisible()) {
         action(found);
@@ -56,7 +59,7 @@ void WhenShown(std::function<void(T*)> action) {
       ADD_FAILURE() << "no window of the expected kind was shown";
       return;
     }
-    QTimer::singleShot(10, *poll);
+    if (auto next = self.lock()) QTimer::singleShot(10, [next] { (*next)(); });
   };
-  QTimer::singleShot(0, *poll);
+  QTimer::singleShot(0, [poll] { (*poll)(); });
 }

@@ -1,9 +1,14 @@
+#include <unistd.h>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <filesystem>
 #include <memory>
 
 #include "HostFixture.h"
@@ -12,6 +17,7 @@
 #include "host/app/HostSession.h"
 #include "platform/db/ADOQuery.h"
 #include "platform/grid/NxGrid.h"
+#include "platform/qt/QtMdiFramePeer.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Screen.h"
@@ -24,8 +30,11 @@ class QuotaWindowTest : public QtFixture {
  protected:
   void SetUp() override {
     QtFixture::SetUp();
+    // Each test works on its own copy: some of them write.
+    std::filesystem::copy_file(DemoDatabasePath(), database_,
+                               std::filesystem::copy_options::overwrite_existing);
     THostOptions options;
-    options.DatabasePath = DemoDatabasePath();
+    options.DatabasePath = database_.string();
     session_ = std::make_unique<THostSession>(options, options.DatabasePath, Application, Screen);
     plugIn_ = std::make_unique<THostPlugIn>(QS_PLUGIN_PATH);
     frame_ = std::make_unique<THostFrame>(*plugIn_, *session_);
@@ -45,6 +54,7 @@ class QuotaWindowTest : public QtFixture {
     session_.reset();
     Application->SetMainForm(nullptr);
     QtFixture::TearDown();
+    std::filesystem::remove(database_);
   }
 
   template <class T>
@@ -70,6 +80,8 @@ class QuotaWindowTest : public QtFixture {
     return query->FieldByName("n")->AsInteger();
   }
 
+  const std::filesystem::path database_ =
+      std::filesystem::temp_directory_path() / ("qs-window-" + std::to_string(getpid()) + ".db");
   std::unique_ptr<THostSession> session_;
   std::unique_ptr<THostPlugIn> plugIn_;
   std::unique_ptr<THostFrame> frame_;
@@ -131,6 +143,31 @@ TEST_F(QuotaWindowTest, TheMenusShortCutWorksFromTheGridAndItsAnswerComesBack) {
   AnswerMessageBox("确定", &shown);
   QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(shown, QString("请选择撤销的指标!"));
+}
+
+TEST_F(QuotaWindowTest, AfterTheWindowClosedTheFramesMenuOpensItAgain) {
+  QTest::mouseClick(WidgetAs<QToolButton>(Part<TControl>("tbtnExit")), Qt::LeftButton);
+  Application->ProcessMessages();
+  Pump();
+  EXPECT_EQ(frame_->PlugInWindow(), nullptr);
+  EXPECT_TRUE(session_->Notify().Released());
+  QMenuBar* bar = dynamic_cast<TQtMdiFramePeer*>(frame_->Form()->Peer())->MainWindow()->menuBar();
+  ASSERT_FALSE(bar->actions().isEmpty());
+  QAction* open = bar->actions().front()->menu()->actions().front();
+  EXPECT_EQ(open->text(), QString("指标支付范围划分(&O)\tCtrl+O"));
+  open->trigger();
+  Pump();
+  window_ = frame_->PlugInWindow();
+  ASSERT_NE(window_, nullptr);
+  EXPECT_FALSE(session_->Notify().Released());
+  EXPECT_TRUE(WidgetOf(window_)->isVisible());
+}
+
+TEST_F(QuotaWindowTest, TheAboutTextIsThePlugInsInformationDecodedFromGbk) {
+  const std::string about = frame_->AboutText();
+  EXPECT_NE(about.find("Brindlemark"), std::string::npos) << about;
+  EXPECT_NE(about.find("Saltrow"), std::string::npos) << about;
+  EXPECT_NE(about.find("完成授权支付的支出、查询等功能"), std::string::npos) << about;
 }
 
 }  // namespace
