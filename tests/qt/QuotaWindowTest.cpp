@@ -1,4 +1,5 @@
 #include <unistd.h>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -143,6 +144,27 @@ TEST_F(QuotaWindowTest, TheMenusShortCutWorksFromTheGridAndItsAnswerComesBack) {
   AnswerMessageBox("确定", &shown);
   QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(shown, QString("请选择撤销的指标!"));
+}
+
+TEST_F(QuotaWindowTest, EscClosesTheDivisionDialogWithCancelAndWritesNothing) {
+  auto* budget = Part<TNextGrid>("dtbBudget");
+  ASSERT_GT(DataRows(*budget), 0);
+  ClickCell(budget, 0, "ename");
+  const int before = DivisionCount();
+  QString caption;
+  bool modalShown = false;
+  QTimer::singleShot(100, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    modalShown = dialog != nullptr;
+    if (!dialog) return;
+    caption = dialog->windowTitle();
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+  });
+  QTest::mouseClick(WidgetAs<QToolButton>(Part<TControl>("tbtnDivid")), Qt::LeftButton);
+  EXPECT_TRUE(modalShown);
+  EXPECT_EQ(caption, QString("控制数支付范围划分"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(DivisionCount(), before);
 }
 
 TEST_F(QuotaWindowTest, AfterTheWindowClosedTheFramesMenuOpensItAgain) {
