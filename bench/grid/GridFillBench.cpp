@@ -39,7 +39,7 @@ namespace {
 constexpr int kRows = 100000;
 
 enum class TKind { Text, Number, Check };
-struct TColumnSpec {
+struct TSampleColumn {
   const char* name;
   TKind kind;
   // A sample value for row r.
@@ -59,7 +59,7 @@ std::string Name(int r) { return kNames[r % 6]; }
 std::string Money(int r) { return std::to_string(r % 5000) + "." + std::to_string(r % 100); }
 
 // The division grid's columns with values of realistic length.
-const std::vector<TColumnSpec> kColumns = {
+const std::vector<TSampleColumn> kColumns = {
     {"chk", TKind::Check, [](int) { return std::string("0"); }},
     {"btype", TKind::Text, [](int r) { return std::to_string(r % 2); }},
     {"budgid", TKind::Text, [](int r) { return std::to_string(r + 1); }},
@@ -102,18 +102,18 @@ std::vector<std::vector<std::string>> MakeTexts(long long& textBytes) {
 
 TNextGrid* MakeGrid() {
   TNextGrid* grid = New<TNextGrid>(nullptr);
-  for (const TColumnSpec& spec : kColumns) {
+  for (const TSampleColumn& sample : kColumns) {
     TNxCustomColumn* column = nullptr;
-    if (spec.kind == TKind::Number) {
+    if (sample.kind == TKind::Number) {
       auto* number = New<TNxNumberColumn>(nullptr);
       number->SetFormatMask("#,##0.00");
       column = number;
-    } else if (spec.kind == TKind::Check) {
+    } else if (sample.kind == TKind::Check) {
       column = New<TNxCheckBoxColumn>(nullptr);
     } else {
       column = New<TNxTextColumn>(nullptr);
     }
-    column->SetName(spec.name);
+    column->SetName(sample.name);
     grid->Columns().Add(column);
   }
   return grid;

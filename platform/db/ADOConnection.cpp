@@ -27,13 +27,6 @@ void TADOConnection::SetBusyTimeout(int milliseconds) {
   if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
 }
 
-void TADOConnection::SetConnected(bool value) {
-  if (value)
-    Open();
-  else
-    Close();
-}
-
 void TADOConnection::Open() {
   std::lock_guard<std::recursive_mutex> guard(handleMutex_);
   if (db_) return;

@@ -39,7 +39,6 @@ class TADOConnection : public TComponent {
   void SetBusyTimeout(int milliseconds);
 
   bool Connected() const { return db_ != nullptr; }
-  void SetConnected(bool value);
   // Raises EDatabaseError when the connection string names no data source or
   // the engine cannot open it.
   void Open();

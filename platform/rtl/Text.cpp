@@ -133,17 +133,17 @@ std::string FormatArgs(const std::string& format, std::initializer_list<TFormatA
       continue;
     }
     if (++i == format.size()) throw fail();
-    const char spec = format[i];
-    if (spec == '%') {
+    const char conversion = format[i];
+    if (conversion == '%') {
       result += '%';
       continue;
     }
     if (next == args.end()) throw fail();
     const auto& value = next->Value();
     ++next;
-    if (spec == 's' && std::holds_alternative<std::string>(value)) {
+    if (conversion == 's' && std::holds_alternative<std::string>(value)) {
       result += std::get<std::string>(value);
-    } else if (spec == 'd' && std::holds_alternative<int64_t>(value)) {
+    } else if (conversion == 'd' && std::holds_alternative<int64_t>(value)) {
       result += IntToStr(std::get<int64_t>(value));
     } else {
       throw fail();

@@ -72,8 +72,6 @@ class TControl : public TComponent {
   TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
   // The area children are laid out in, in the control's own coordinates.
   virtual TRect ClientRect() const { return {0, 0, width_, height_}; }
-  int ClientWidth() const { return ClientRect().Width(); }
-  int ClientHeight() const { return ClientRect().Height(); }
 
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
@@ -199,8 +197,6 @@ class TWinControl : public TControl {
   void SetTabOrder(int order);
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool value) { tabStop_ = value; }
-  // The children in tab order.
-  const std::vector<TWinControl*>& TabList() const { return tabList_; }
 
   // Showing, enabled in the chain and on a form: the focus may go here.
   bool CanFocus() const;

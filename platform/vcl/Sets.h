@@ -20,7 +20,6 @@ class TSet {
 
   constexpr bool Contains(E member) const { return (bits_ & Bit(member)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
-  constexpr uint32_t Bits() const { return bits_; }
   constexpr TSet& Include(E member) {
     bits_ |= Bit(member);
     return *this;

@@ -94,8 +94,6 @@ std::vector<TToolButton*> TToolBar::Buttons() const {
   return buttons;
 }
 
-int TToolBar::ButtonCount() const { return static_cast<int>(Buttons().size()); }
-
 void TToolBar::AlignControls() {
   int x = 0;
   for (TToolButton* button : Buttons()) {

@@ -66,7 +66,6 @@ class TToolBar : public TWinControl {
   TImageList* Images() const { return images_; }
   void SetImages(TImageList* images);
 
-  int ButtonCount() const;
   // The buttons in their order on the bar.
   std::vector<TToolButton*> Buttons() const;
 
