@@ -21,6 +21,7 @@ namespace {
 // host) while its code is still loaded.
 void FreeOtherWindows(const TForm* frame) {
   for (int i = Application->ComponentCount() - 1; i >= 0; --i) {
+    // Freeing one window may have freed others with it.
     if (i >= Application->ComponentCount()) continue;
     TComponent* owned = Application->Components(i);
     if (owned != frame && owned->ClassType()->InheritsFromName("TCustomForm") &&

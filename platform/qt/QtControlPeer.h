@@ -73,8 +73,8 @@ class TQtControlPeer : public TControlPeer {
   void Watch(QObject* target);
   // Keeps a connection so that it ends with the peer.
   void Track(QMetaObject::Connection connection) { connections_.push_back(connection); }
-  // The model's form of the control and, for a window control, itself as
-  // one; nullptr for a graphic control.
+  // The control as a window control; nullptr for a graphic control, which
+  // takes no focus.
   TWinControl* WinControl() const;
   // Gives a key to the form, then to the widget it was sent to.
   bool HandleKey(QObject& target, QKeyEvent& event);
