@@ -14,7 +14,6 @@
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
 #include "quota/untDefTransGuard.h"
-#include "resources/MessageCaptions.h"
 #include "shell/untPlugInEntry.h"
 
 namespace {

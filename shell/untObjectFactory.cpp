@@ -1,6 +1,5 @@
 #include "shell/untObjectFactory.h"
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/numedit/PBNumEdit.h"
-#include "platform/vcl/Events.h"
 #include "quota_divide/DivideFixture.h"
 #include "support/CaseName.h"
 
