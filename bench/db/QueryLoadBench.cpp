@@ -31,6 +31,14 @@ TADOConnection& Database() {
   return *conn;
 }
 
+// The select of every quota row, not yet opened.
+TOwned<TADOQuery> QuotaQuery() {
+  TOwned<TADOQuery> query(New<TADOQuery>(nullptr));
+  query->SetConnection(&Database());
+  query->SetSQLText(kSelect);
+  return query;
+}
+
 void BM_BareStepFetchingText(benchmark::State& state) {
   sqlite3* db = Database().Handle();
   for (auto _ : state) {
@@ -51,9 +59,7 @@ void BM_BareStepFetchingText(benchmark::State& state) {
 BENCHMARK(BM_BareStepFetchingText)->Unit(benchmark::kMillisecond);
 
 void BM_QueryOpen(benchmark::State& state) {
-  TOwned<TADOQuery> query(New<TADOQuery>(nullptr));
-  query->SetConnection(&Database());
-  query->SetSQLText(kSelect);
+  TOwned<TADOQuery> query = QuotaQuery();
   for (auto _ : state) {
     query->Close();
     query->Open();
@@ -65,9 +71,7 @@ BENCHMARK(BM_QueryOpen)->Unit(benchmark::kMillisecond);
 
 // Opening and reading every value as text, as a grid filling its cells does.
 void BM_QueryOpenAndReadText(benchmark::State& state) {
-  TOwned<TADOQuery> query(New<TADOQuery>(nullptr));
-  query->SetConnection(&Database());
-  query->SetSQLText(kSelect);
+  TOwned<TADOQuery> query = QuotaQuery();
   for (auto _ : state) {
     query->Close();
     query->Open();
