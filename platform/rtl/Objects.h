@@ -132,17 +132,21 @@ T* ObjectAs(TObject* object) {
     return &descriptor;                                                    \
   }
 
-// Defines the metadata of a component class with its virtual constructor;
+// Defines the metadata of a class made by `Factory` (nullptr: not by name);
 // `Register` is a statement run once on the descriptor `c` (published
 // properties and methods), e.g. `{}` or `Name::RegisterPublished(*c)`.
-#define QS_IMPLEMENT_COMPONENT(Name, Parent, Register)                                           \
-  const TClass* Name::StaticClass() {                                                            \
-    static TClass descriptor(#Name, Parent::StaticClass(),                                       \
-                             [](TComponent* owner) -> TComponent* { return New<Name>(owner); }); \
-    static const bool registered = [](TClass* c) {                                               \
-      Register;                                                                                  \
-      return true;                                                                               \
-    }(&descriptor);                                                                              \
-    (void)registered;                                                                            \
-    return &descriptor;                                                                          \
+#define QS_IMPLEMENT_REGISTERED_CLASS(Name, Parent, Factory, Register) \
+  const TClass* Name::StaticClass() {                                  \
+    static TClass descriptor(#Name, Parent::StaticClass(), Factory);   \
+    static const bool registered = [](TClass* c) {                     \
+      Register;                                                        \
+      return true;                                                     \
+    }(&descriptor);                                                    \
+    (void)registered;                                                  \
+    return &descriptor;                                                \
   }
+
+// Defines the metadata of a component class with its virtual constructor.
+#define QS_IMPLEMENT_COMPONENT(Name, Parent, Register) \
+  QS_IMPLEMENT_REGISTERED_CLASS(                       \
+      Name, Parent, [](TComponent* owner) -> TComponent* { return New<Name>(owner); }, Register)

@@ -192,13 +192,5 @@ void PublishField(TClass* c, const char* name, F* T::*field) {
 
 // Defines the metadata of a class that is no component but has published
 // properties (collection items such as cool-bar bands).
-#define QS_IMPLEMENT_PERSISTENT(Name, Parent, Register)              \
-  const TClass* Name::StaticClass() {                                \
-    static TClass descriptor(#Name, Parent::StaticClass(), nullptr); \
-    static const bool registered = [](TClass* c) {                   \
-      Register;                                                      \
-      return true;                                                   \
-    }(&descriptor);                                                  \
-    (void)registered;                                                \
-    return &descriptor;                                              \
-  }
+#define QS_IMPLEMENT_PERSISTENT(Name, Parent, Register) \
+  QS_IMPLEMENT_REGISTERED_CLASS(Name, Parent, nullptr, Register)
