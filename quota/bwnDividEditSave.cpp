@@ -14,17 +14,18 @@
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
 #include "quota/untDefTransGuard.h"
+#include "shell/HostVariant.h"
 #include "shell/untPlugInEntry.h"
 
 namespace {
-// The logged-in unit's class (item 4 of the unit list) as decimal text;
-// empty when the host gives no unit list or no class.
+// The logged-in unit's class (item 4 of the unit list) read as an integer,
+// as the batch division reads it, and written as decimal text; empty when
+// the host gives no unit list or no such item.
 std::string LoggedInDeptClass() {
   THostItemList* units = HostContext->UnitInfo;
   const THostItem* item = units ? units->GetItem(4) : nullptr;
   if (!item) return {};
-  const std::string text = GetParamValueStr(item);
-  return text.empty() ? text : IntToStr(StrToInt(text));
+  return IntToStr(HostVariantToVariant(item->Value).AsInteger());
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "data/untDataBaseDef.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/Variant.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Graphics.h"
 #include "quota_divide/DivideFixture.h"
@@ -196,6 +197,39 @@ TEST_F(DivideTest, WithoutAUnitListTheClassIsWrittenEmpty) {
   EXPECT_EQ(TakeWrites(), std::vector<std::string>{"insert 1 10"});
   EXPECT_EQ(DividColumn("1", "DeptClass"), "");
 }
+
+struct DeptClassCase {
+  const char* name;
+  Variant unitClass;
+  // The new division's DeptClass; "<none>" when the save was refused.
+  std::string written;
+};
+
+class DeptClassTest : public DivideTest, public ::testing::WithParamInterface<DeptClassCase> {};
+
+// The unit class is the host's item read as an integer, as the batch
+// division reads it.
+TEST_P(DeptClassTest, UnitClassIsWrittenAsAnInteger) {
+  const DeptClassCase& c = GetParam();
+  host.UnitInfo().SetValue(4, c.unitClass);
+  TQuotaRow quota;
+  StoreQuota(quota);
+  RunDialog(quota, [](TbfrmDividEdit& d) {
+    PressSave(d);
+    if (IsOpen(d)) PressClose(d);
+  });
+  EXPECT_EQ(DividColumn("1", "DeptClass"), c.written);
+  // A class that is no integer is reported, not written as some text.
+  EXPECT_EQ(TakeMessages().size(), c.written == "<none>" ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitClasses, DeptClassTest,
+                         ::testing::Values(DeptClassCase{"Integer", Variant(3), "3"},
+                                           DeptClassCase{"Text", Variant("2"), "2"},
+                                           DeptClassCase{"Fraction", Variant(2.6), "3"},
+                                           DeptClassCase{"Empty", Variant(), "0"},
+                                           DeptClassCase{"Null", Variant::Null(), "<none>"}),
+                         CaseName());
 
 TEST_F(DivideTest, FailingSecondInsertRollsBackTheFirst) {
   host.Database().Exec(
