@@ -37,6 +37,12 @@ TEST_F(NextKeyValueTest, EmptyAndPaddedIdsCountAsTheirNumbers) {
   EXPECT_EQ(NextId(), "5");
 }
 
+TEST_F(NextKeyValueTest, AResultOfZeroGivesOne) {
+  // The largest id is -1, so the next-number expression gives "0".
+  AddDivision(TTestDatabase::kYear, "'-1'");
+  EXPECT_EQ(NextId(), "1");
+}
+
 TEST_F(NextKeyValueTest, IdsInsertedInOneTransactionFollowEachOther) {
   AddDivision(TTestDatabase::kYear, "'3'");
   ASSERT_TRUE(BeginDefTrans());
