@@ -15,6 +15,14 @@ bool SameName(const std::string& a, const std::string& b) {
          });
 }
 
+bool IsValidIdent(const std::string& name) {
+  const auto alpha = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  };
+  const auto alphaNumeric = [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); };
+  return !name.empty() && alpha(name[0]) && std::all_of(name.begin() + 1, name.end(), alphaNumeric);
+}
+
 void Erase(std::vector<TComponent*>& list, TComponent* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
@@ -25,6 +33,12 @@ TComponent::TComponent(TComponent* owner) {
 }
 
 TComponent::~TComponent() = default;
+
+void TComponent::SetName(const std::string& name) {
+  if (!name.empty() && !IsValidIdent(name))
+    throw EComponentError("'" + name + "' is not a valid component name");
+  name_ = name;
+}
 
 TComponent* TComponent::Components(int index) const {
   if (index < 0 || index >= ComponentCount())

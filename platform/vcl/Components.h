@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Objects.h"
+
+// A component name that is no identifier.
+QS_DECLARE_EXCEPTION(EComponentError, Exception);
 
 class TPersistent : public TObject {
   QS_CLASS(TPersistent, TObject)
@@ -37,7 +41,9 @@ class TComponent : public TPersistent {
 
   TComponent* Owner() const { return owner_; }
   const std::string& Name() const { return name_; }
-  virtual void SetName(const std::string& name) { name_ = name; }
+  // A name that is not empty must be an identifier (an ASCII letter or '_',
+  // then letters, digits or '_'); EComponentError otherwise.
+  virtual void SetName(const std::string& name);
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int index) const;
   // The owned component of that name (ASCII case ignored), or nullptr.

@@ -41,6 +41,29 @@ TEST_F(GridManagerLoadTest, BuildsOneColumnPerDefinitionOfAKnownKind) {
   EXPECT_EQ(grid->HeaderSize(), 20);
 }
 
+TEST_F(GridManagerLoadTest, AFieldNameThatIsNoComponentNameFailsTheBuild) {
+  for (const char* name : {"1money", "money total", "金额"}) {
+    SCOPED_TRACE(name);
+    TDTFieldTypes definitions = StandardDefinitions();
+    definitions[kMoney]->strFieldName = name;
+    manager.reset(MakeManager(definitions));
+    grid->Columns().Clear();
+    TakeCursors();
+    EXPECT_THROW(manager->LoadGrid(grid.get(), kSelectAll, true, false, true), EComponentError);
+    // The columns before the bad one were made; the load cleaned up.
+    EXPECT_EQ(grid->Columns().Count(), kMoney);
+    EXPECT_FALSE(grid->Updating());
+    EXPECT_EQ(TakeCursors().back(), crDefault);
+  }
+  // Underscores and digits after the first character are fine, as is no name.
+  TDTFieldTypes definitions = StandardDefinitions();
+  definitions[kMoney]->strFieldName = "_money2";
+  definitions[kHiddenMoney]->strFieldName = "";
+  manager.reset(MakeManager(definitions));
+  manager->BuildColumns(grid.get(), 0, 0);
+  EXPECT_EQ(grid->Columns()[kMoney]->Name(), "_money2");
+}
+
 TEST_F(GridManagerLoadTest, LoadsCellsRowNumbersAndATotalsRow) {
   InsertRow("'001', 'h1', '一', 12.5, 1, 'True', 77");
   InsertRow("'002', null, null, 3, 2.25, 'False', 77");
