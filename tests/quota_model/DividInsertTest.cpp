@@ -87,6 +87,23 @@ TEST_F(DividInsertTest, QuotesInsideTextsAreStoredLiterally) {
             "it's 'quoted'|P'01|'); delete from busibudgetDivid; --");
 }
 
+TEST_F(DividInsertTest, TheDateGoesInAsTheDateLiteralOfDefsDialect) {
+  // "Def" now speaks Access, whose date literal #2026-03-05# the embedded
+  // engine cannot read: only the insert that writes a date fails.
+  db.Def()->Close();
+  db.Def()->SetConnectionString(db.ConnectionString("Microsoft.Jet.OLEDB.4.0"));
+  db.Def()->Open();
+  TOwned<TBudgetDividManage> writer(New<TBudgetDividManage>(nullptr));
+  auto undated = NewDivid("1");
+  auto dated = NewDivid("2");
+  dated->InputDate = "2026-03-05";
+
+  EXPECT_TRUE(writer->InsertDivid(*undated));
+  EXPECT_THROW(writer->InsertDivid(*dated), TExceptBudgetDividManage);
+
+  EXPECT_EQ(DividCount(), "1");
+}
+
 TEST_F(DividInsertTest, FailedInsertRaisesAndKeepsTheStoredDivision) {
   StoreDivid(kYear, "1", "100001");
   auto divid = NewDivid("1");
