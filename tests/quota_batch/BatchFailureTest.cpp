@@ -1,4 +1,7 @@
 // A batch that fails part-way keeps none of its writes and names its mode.
+#include <sqlite3.h>
+#include <strings.h>
+
 #include "quota_batch/BatchFixture.h"
 
 namespace {
@@ -62,6 +65,41 @@ INSTANTIATE_TEST_SUITE_P(
                      " begin select raise(abort, 'refused'); end",
                      "自动批量划分为组合设置失败！", "50"}),
     [](const auto& info) { return std::string(info.param.Name); });
+// Refuses the Refused-th statement that reads the payment method of the
+// divisions table directly, not through a view: the batch's lookups of an
+// existing division.
+struct TLookupRefusal {
+  int Refused;
+  int Seen = 0;
+};
+
+int RefuseNthLookup(void* data, int action, const char* table, const char* column, const char*,
+                    const char* viewOrTrigger) {
+  auto* refusal = static_cast<TLookupRefusal*>(data);
+  const bool lookup = action == SQLITE_READ && !viewOrTrigger && table && column &&
+                      strcasecmp(table, "busibudgetDivid") == 0 && strcasecmp(column, "pid") == 0;
+  return lookup && ++refusal->Seen == refusal->Refused ? SQLITE_DENY : SQLITE_OK;
+}
+
+TEST_F(BatchDividTest, ALookupThatCannotRunFailsTheBatchAndKeepsNoWrite) {
+  for (int n = 1; n <= 3; ++n) StoreQuota(Quota(n, "2"));
+  OpenWindow();
+  TickAll();
+  TakeMessages();
+  sqlite3* engine = host.Database().Def()->Handle();
+  TLookupRefusal refusal{3};
+  sqlite3_set_authorizer(engine, RefuseNthLookup, &refusal);
+
+  ClickBatch();
+  sqlite3_set_authorizer(engine, nullptr, nullptr);
+
+  // The first two quotas were inserted before the third lookup failed.
+  EXPECT_EQ(refusal.Seen, 3);
+  EXPECT_TRUE(Divids().empty());
+  EXPECT_FALSE(host.Database().Def()->InTransaction());
+  ASSERT_EQ(TakeMessages().at(0).Text, "自动批量划分为授权支付失败！");
+}
+
 TEST_F(BatchDividTest, AHostItemThatCannotBeReadFailsTheBatch) {
   StoreQuota(Quota(1, "2"));
   OpenWindow();
