@@ -93,6 +93,35 @@ TEST_F(QuotaWindowFilterTest, FigureTypeChangesRefillTheSourcesRetitleAndNarrow)
   EXPECT_EQ(DataRowCount(Budget()), ViewCount(" and btype='0' and bkid='21' and sparemoney<>0"));
 }
 
+TEST_F(QuotaWindowFilterTest, ShowChoosesTheHostsDefaultFigureTypeWithSource21Only) {
+  struct Case {
+    int32_t hostDefault;
+    int index;  // of cobBType; -1 for none
+    const char* figureType;
+  };
+  // 临时指标 is shown as 控制数; a default outside the list selects nothing
+  // and matches no quota.
+  const Case cases[] = {{1, 1, "预算数"}, {2, 0, "控制数"}, {7, -1, ""}};
+  FillDemoDatabase();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hostDefault);
+    host_.Options().DefaultBType = c.hostDefault;
+    ShowWindow();
+    Window().trvList->UserSelect(Window().trvList->Items()->GetFirstNode());
+    EXPECT_EQ(Window().cobBType->ItemIndex(), c.index);
+    EXPECT_EQ(Window().labTitle->Caption(), std::string("中央预算单位待划分") + c.figureType);
+    // The sources are those of 控制数 until the figure type is changed.
+    EXPECT_EQ(EntryCodes(*Window().cobbkid, "pubbudgetkind", "bkid", "bkname"),
+              std::vector<std::string>{"21"});
+    const std::string btype = c.index >= 0 ? std::to_string(c.index) : "-1";
+    if (c.index >= 0) ExpectEveryRow("btype", Is(btype), "default figure type");
+    EXPECT_EQ(DataRowCount(Budget()),
+              ViewCount(" and btype='" + btype + "' and bkid='21' and sparemoney<>0"));
+    Window().UserClose();
+    host_.ProcessMessages();
+  }
+}
+
 TEST_F(QuotaWindowFilterTest, FundNatureRefillsAndResetsTheExpenditureClasses) {
   OpenOnTopNode();
   Window().cobBType->UserChoose(1);
