@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -9,85 +8,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <filesystem>
-#include <memory>
-
-#include "HostFixture.h"
-#include "host/app/HostFrame.h"
-#include "host/app/HostPlugIn.h"
-#include "host/app/HostSession.h"
-#include "platform/db/ADOQuery.h"
-#include "platform/grid/NxGrid.h"
+#include "QuotaWindowFixture.h"
 #include "platform/qt/QtMdiFramePeer.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Label.h"
-#include "platform/vcl/Screen.h"
 
 namespace {
 
-// The host's frame with the real plug-in's main window in it, on the demo
-// database, driven through the widgets.
-class QuotaWindowTest : public QtFixture {
- protected:
-  void SetUp() override {
-    QtFixture::SetUp();
-    // Each test works on its own copy: some of them write.
-    std::filesystem::copy_file(DemoDatabasePath(), database_,
-                               std::filesystem::copy_options::overwrite_existing);
-    THostOptions options;
-    options.DatabasePath = database_.string();
-    session_ = std::make_unique<THostSession>(options, options.DatabasePath, Application, Screen);
-    plugIn_ = std::make_unique<THostPlugIn>(QS_PLUGIN_PATH);
-    frame_ = std::make_unique<THostFrame>(*plugIn_, *session_);
-    frame_->Form()->SetBounds(0, 0, 1280, 860);
-    frame_->Form()->Show();
-    frame_->OpenPlugInWindow();
-    Pump();
-    window_ = frame_->PlugInWindow();
-    ASSERT_NE(window_, nullptr);
-  }
-
-  void TearDown() override {
-    if (TCustomForm* window = frame_ ? frame_->PlugInWindow() : nullptr) TObject::Free(window);
-    Application->ProcessMessages();
-    frame_.reset();
-    plugIn_.reset();
-    session_.reset();
-    Application->SetMainForm(nullptr);
-    QtFixture::TearDown();
-    std::filesystem::remove(database_);
-  }
-
-  template <class T>
-  T* Part(const char* name) const {
-    return static_cast<T*>(window_->FindComponent(name));
-  }
-
-  // The data rows of a grid: all rows but the totals row.
-  static int DataRows(const TNextGrid& grid) { return std::max(0, grid.RowCount() - 1); }
-
-  static void ClickCell(TNextGrid* grid, int row, const char* field) {
-    auto* view = WidgetAs<QTableView>(grid);
-    const int col = grid->Columns().ColumnByName(field)->Position();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(view->model()->index(row, col)).center());
-  }
-
-  int DivisionCount() {
-    TOwned<TADOQuery> query(New<TADOQuery>(nullptr));
-    query->SetConnection(session_->CallRecord()->HostContext->DbManager->GetConnection("Def"));
-    query->SetSQLText("select count(*) as n from busibudgetDivid");
-    query->Open();
-    return query->FieldByName("n")->AsInteger();
-  }
-
-  const std::filesystem::path database_ =
-      std::filesystem::temp_directory_path() / ("qs-window-" + std::to_string(getpid()) + ".db");
-  std::unique_ptr<THostSession> session_;
-  std::unique_ptr<THostPlugIn> plugIn_;
-  std::unique_ptr<THostFrame> frame_;
-  TCustomForm* window_ = nullptr;
-};
+using QuotaWindowTest = QuotaWindowFixture;
 
 TEST_F(QuotaWindowTest, ClickingAUnitInTheTreeReloadsTheQuotaGrid) {
   auto* tree = WidgetAs<QTreeWidget>(Part<TControl>("trvList"));
