@@ -55,9 +55,17 @@ void TQtBackend::MenusChanged() {
   });
 }
 
+namespace {
+// A closed pop-up menu can stay the active window until it is deleted; a
+// dialog it owned would go with it while still open.
+bool CanOwnDialogs(const QWidget* window) {
+  return window && window->isVisible() && window->windowType() != Qt::Popup;
+}
+}  // namespace
+
 QWidget* TQtBackend::DialogParent() const {
   if (QWidget* active = QApplication::activeModalWidget()) return active;
-  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* active = QApplication::activeWindow(); CanOwnDialogs(active)) return active;
   return frame_ ? frame_->Widget() : nullptr;
 }
 

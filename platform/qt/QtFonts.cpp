@@ -15,8 +15,9 @@ const QStringList kCjkFallbacks = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "D
 
 void InstallFontSubstitutes() {
   for (const char* windowsName :
-       {"宋体", "新宋体", "黑体", "仿宋", "楷体", "SimSun", "NSimSun", "MS Sans Serif", "Tahoma",
-        "Arial", "Microsoft Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2"})
+       {"宋体", "新宋体", "黑体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312", "SimSun", "NSimSun",
+        "MS Sans Serif", "Tahoma", "Arial", "Microsoft Sans Serif", "MS Shell Dlg",
+        "MS Shell Dlg 2"})
     QFont::insertSubstitutions(QString::fromUtf8(windowsName), kCjkFallbacks);
 }
 

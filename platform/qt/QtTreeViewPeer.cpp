@@ -18,6 +18,11 @@ TQtTreeViewPeer::TQtTreeViewPeer(TTreeView& tree)
   QTreeWidget* widget = Tree();
   widget->setHeaderHidden(true);
   widget->setColumnCount(1);
+  // As the Windows tree view: node texts in full, with a horizontal scroll
+  // bar when they are wider than the view, and the default indent of 19.
+  widget->header()->setStretchLastSection(false);
+  widget->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  widget->setIndentation(19);
   widget->setUniformRowHeights(true);
   widget->setSelectionMode(QAbstractItemView::SingleSelection);
   widget->setExpandsOnDoubleClick(true);
