@@ -5,6 +5,7 @@
 // keeps the cursor where it was when the text did not change.
 #pragma once
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "platform/qt/QtAlignment.h"
@@ -22,6 +23,18 @@ class TQtLineEditPeer : public TQtControlPeer {
   }
 
  protected:
+  // As the Windows edit with its default AutoSelect: focus that comes from
+  // the keyboard or the program selects the whole text, so that typing
+  // replaces it; a click places the cursor.
+  bool WidgetEvent(QObject* watched, QEvent* event) override {
+    const bool handled = TQtControlPeer::WidgetEvent(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) LineEdit()->selectAll();
+    }
+    return handled;
+  }
+
   void Mirror(TPeerAspect aspect) override {
     QLineEdit* line = LineEdit();
     switch (aspect) {

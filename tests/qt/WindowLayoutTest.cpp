@@ -239,6 +239,7 @@ struct DialogCase {
   bool pleaRowShown;
   bool bureauShown;
 };
+void PrintTo(const DialogCase& dialogCase, std::ostream* out) { *out << dialogCase.name; }
 
 class DivisionDialogLayoutTest : public QuotaWindowFixture,
                                  public ::testing::WithParamInterface<DialogCase> {
@@ -304,6 +305,21 @@ TEST_P(DivisionDialogLayoutTest, ItShowsTheQuotasTextsAndTheFixedUnitInDisabledB
     for (const char* name : {"pbnBudgetMoney", "pbnSpareMoney", "pbnAccMoney", "pbnDirMoney"})
       EXPECT_FALSE(WidgetOf(Control(dialog, name))->isEnabled()) << name;
     EXPECT_TRUE(WidgetOf(Control(dialog, "pbnCurAccMoney"))->isEnabled());
+  });
+}
+
+TEST_P(DivisionDialogLayoutTest, TypingAsItOpensReplacesTheProposalAndTabSelectsTheNextAmount) {
+  WithDialog([this](TCustomForm& dialog) {
+    auto* authorised = WidgetAs<QLineEdit>(Control(dialog, "pbnCurAccMoney"));
+    auto* direct = WidgetAs<QLineEdit>(Control(dialog, "pbnCurDirMoney"));
+    ASSERT_TRUE(authorised && direct);
+    ASSERT_TRUE(authorised->hasFocus());
+    QTest::keyClicks(authorised, "1.5");
+    QTest::keyClick(authorised, Qt::Key_Tab);
+    EXPECT_EQ(authorised->text(), QString("1.50"));
+    EXPECT_TRUE(direct->hasFocus());
+    EXPECT_EQ(direct->selectedText(), direct->text());
+    EXPECT_EQ(WidgetAs<QLineEdit>(Control(dialog, "pbnSpareMoney"))->text(), QString("0.00"));
   });
 }
 
