@@ -49,7 +49,6 @@ class TComponent : public TPersistent {
   // The owned component of that name (ASCII case ignored), or nullptr.
   TComponent* FindComponent(const std::string& name) const;
 
-  TComponentState ComponentState() const { return state_; }
   bool HasState(TComponentStateFlag flag) const { return (state_ & flag) != 0; }
   void SetStateFlag(TComponentStateFlag flag, bool on);
 

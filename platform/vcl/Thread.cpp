@@ -54,7 +54,7 @@ void TThread::DoTerminate() {
 
 void TThread::Synchronize(const std::function<void()>& call) { Application->Synchronize(call); }
 
-int TThread::WaitFor() {
+void TThread::WaitFor() {
   if (!started_) throw EInvalidOperation("Cannot wait for a thread that was not started");
   while (!finished_) {
     if (Application->InMainThread()) {
@@ -65,5 +65,4 @@ int TThread::WaitFor() {
     }
   }
   if (worker_.joinable()) worker_.join();
-  return returnValue_;
 }

@@ -1,4 +1,4 @@
-// A worker thread. It is made suspended and starts with Resume (or Start);
+// A worker thread. It is made suspended and starts with Resume;
 // a thread made with createSuspended False starts once constructed. Execute
 // runs on the worker; Synchronize runs a call on the main thread through the
 // application's queue while the worker waits. After Execute, OnTerminate
@@ -26,20 +26,17 @@ class TThread : public TObject {
 
   // Starts a suspended thread; EInvalidOperation when it runs already.
   void Resume();
-  void Start() { Resume(); }
   // Asks the thread to stop: Execute tests Terminated.
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
   bool Suspended() const { return !started_; }
-  bool Finished() const { return finished_; }
   bool FreeOnTerminate() const { return freeOnTerminate_; }
   void SetFreeOnTerminate(bool value) { freeOnTerminate_ = value; }
-  int ReturnValue() const { return returnValue_; }
   std::exception_ptr FatalException() const { return fatalException_; }
 
   // Waits for the end of Execute and OnTerminate; on the main thread the
   // queued synchronised calls run meanwhile. Not for FreeOnTerminate threads.
-  int WaitFor();
+  void WaitFor();
 
   TNotifyEvent OnTerminate;
 
@@ -49,7 +46,6 @@ class TThread : public TObject {
   // Runs OnTerminate on the main thread.
   virtual void DoTerminate();
   void Synchronize(const std::function<void()>& call);
-  void SetReturnValue(int value) { returnValue_ = value; }
 
  private:
   void Run();
@@ -59,7 +55,6 @@ class TThread : public TObject {
   std::atomic<bool> started_{false};
   std::atomic<bool> finished_{false};
   std::atomic<bool> freeOnTerminate_{false};
-  int returnValue_ = 0;
   std::exception_ptr fatalException_;
   std::thread worker_;
   std::mutex mutex_;
