@@ -36,10 +36,12 @@ class DialogTest : public QtFixture {
   // ends with mrAbort after a few seconds, so that the test fails, not hangs.
   TModalResult ShowModalWith(const std::function<void()>& keys) {
     QTimer::singleShot(0, keys);
-    QTimer::singleShot(5000, [this] { dialog_->SetModalResult(mrAbort); });
+    QTimer::singleShot(5000, &testScope_, [this] { dialog_->SetModalResult(mrAbort); });
     return dialog_->ShowModal();
   }
 
+  // The abort timers go with the test, so that none fires after it.
+  QObject testScope_;
   TOwned<TfrmBsDialog> dialog_;
   TEdit* first_ = nullptr;
   TEdit* second_ = nullptr;

@@ -259,7 +259,10 @@ class DivisionDialogLayoutTest : public QuotaWindowFixture,
     QAction* divide = MenuItem(bar, "数据操作(&P)", "划分");
     ASSERT_NE(divide, nullptr);
     bool shown = false;
-    QTimer::singleShot(100, [&] {
+    // Stopped with this scope when no dialog came.
+    QTimer whenShown;
+    whenShown.setSingleShot(true);
+    QObject::connect(&whenShown, &QTimer::timeout, [&] {
       TCustomForm* dialog = ShownDivisionDialog();
       shown = dialog != nullptr;
       if (!dialog) return;
@@ -267,6 +270,7 @@ class DivisionDialogLayoutTest : public QuotaWindowFixture,
       QWidget* focus = QApplication::focusWidget();
       QTest::keyClick(focus ? focus : WidgetOf(dialog), Qt::Key_Escape);
     });
+    whenShown.start(100);
     divide->trigger();
     EXPECT_TRUE(shown);
   }
