@@ -1,7 +1,9 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -55,8 +57,12 @@ TEST_F(QuotaWindowTest, TheRevokeQuestionsAnswerDecidesWhetherDivisionsGo) {
   EXPECT_EQ(DivisionCount(), before);
 
   QString outcome;
-  AnswerMessageBox("是(&Y)");
-  QTimer::singleShot(50, [&] { AnswerMessageBox("确定", &outcome); });
+  // The outcome box comes only after the question has been answered.
+  WhenShown<QMessageBox>([&outcome](QMessageBox* question) {
+    AnswerMessageBox("确定", &outcome);
+    for (QAbstractButton* button : question->buttons())
+      if (button->text() == "是(&Y)") QTest::mouseClick(button, Qt::LeftButton);
+  });
   QTest::mouseClick(quash, Qt::LeftButton);
   EXPECT_EQ(outcome, QString("撤销成功"));
   EXPECT_LT(DivisionCount(), before);
@@ -81,13 +87,17 @@ TEST_F(QuotaWindowTest, EscClosesTheDivisionDialogWithCancelAndWritesNothing) {
   const int before = DivisionCount();
   QString caption;
   bool modalShown = false;
-  QTimer::singleShot(100, [&] {
+  // Polls until the dialog shows; stopped with this scope when none came.
+  QTimer whenShown;
+  QObject::connect(&whenShown, &QTimer::timeout, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
-    modalShown = dialog != nullptr;
-    if (!dialog) return;
+    if (!dialog || !dialog->isActiveWindow()) return;
+    whenShown.stop();
+    modalShown = true;
     caption = dialog->windowTitle();
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
   });
+  whenShown.start(20);
   QTest::mouseClick(WidgetAs<QToolButton>(Part<TControl>("tbtnDivid")), Qt::LeftButton);
   EXPECT_TRUE(modalShown);
   EXPECT_EQ(caption, QString("控制数支付范围划分"));

@@ -259,18 +259,20 @@ class DivisionDialogLayoutTest : public QuotaWindowFixture,
     QAction* divide = MenuItem(bar, "数据操作(&P)", "划分");
     ASSERT_NE(divide, nullptr);
     bool shown = false;
-    // Stopped with this scope when no dialog came.
+    // Polls until the dialog shows, however long its opening takes; stopped
+    // with this scope when no dialog came.
     QTimer whenShown;
-    whenShown.setSingleShot(true);
     QObject::connect(&whenShown, &QTimer::timeout, [&] {
+      // Shown and active, so that the keyboard focus is the dialog's.
       TCustomForm* dialog = ShownDivisionDialog();
-      shown = dialog != nullptr;
-      if (!dialog) return;
+      if (!dialog || !WidgetOf(dialog)->isActiveWindow()) return;
+      whenShown.stop();
+      shown = true;
       check(*dialog);
       QWidget* focus = QApplication::focusWidget();
       QTest::keyClick(focus ? focus : WidgetOf(dialog), Qt::Key_Escape);
     });
-    whenShown.start(100);
+    whenShown.start(20);
     divide->trigger();
     EXPECT_TRUE(shown);
   }
