@@ -13,6 +13,7 @@
 #include "BenchDatabase.h"
 #include "controls/untDynamicTree.h"
 #include "platform/rtl/Text.h"
+#include "support/TreeTestSupport.h"
 
 namespace {
 
@@ -67,17 +68,8 @@ void BM_TreeLoadAll(benchmark::State& state) {
   const std::vector<std::string> keys = ParentKeys(db);
   TOwned<TTreeView> view(New<TTreeView>(nullptr));
   TOwned<TDynamicTree> tree(New<TDynamicTree>(nullptr));
-  tree->SqlTable()->Add(kSource);
-  tree->SetFieldId("eid");
-  tree->SetFieldPid("peid");
-  tree->SetFieldIsLeaf("leafflag");
-  tree->SetValueIsLeaf("0");
-  tree->SetFieldCaption("ename");
-  tree->SetFieldText("ename");
-  tree->SetTopVirNodeTitle("全部单位");
+  ConfigureUnitTree(*tree, {kSource}, database.Def(), view.get());
   tree->SetLoadAll(true);
-  tree->SetAdoConn(database.Def());
-  tree->SetTreeView(view.get());
   double treeSeconds = 0;
   double bareSeconds = 0;
   for (auto _ : state) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "support/TreeTestSupport.h"
+
 namespace {
 int RecordStatement(unsigned, void* context, void* statement, void*) {
   std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
@@ -30,18 +32,9 @@ DynamicTreeFixture::~DynamicTreeFixture() {
 }
 
 void DynamicTreeFixture::Configure() {
-  tree->SqlTable()->Add("select eid, peid, ename, leafflag");
-  tree->SqlTable()->Add("from pubdept");
-  tree->SetFieldId("eid");
-  tree->SetFieldPid("peid");
-  tree->SetFieldIsLeaf("leafflag");
-  tree->SetValueIsLeaf("0");
-  tree->SetFieldCaption("ename");
-  tree->SetFieldText("ename");
+  ConfigureUnitTree(*tree, {"select eid, peid, ename, leafflag", "from pubdept"},
+                    host.Database().Def(), view.get());
   tree->SetTopVirNodeIdValue("");
-  tree->SetTopVirNodeTitle("全部单位");
-  tree->SetAdoConn(host.Database().Def());
-  tree->SetTreeView(view.get());
 }
 
 std::vector<std::string> DynamicTreeFixture::Shown() const {
@@ -55,9 +48,7 @@ std::vector<std::string> DynamicTreeFixture::Shown() const {
 }
 
 TTreeNode* DynamicTreeFixture::FindNode(const std::string& text) const {
-  for (int i = 0; i < view->Items()->Count(); ++i)
-    if (view->Items()->Item(i)->Text() == text) return view->Items()->Item(i);
-  return nullptr;
+  return FindNodeByText(*view, text);
 }
 
 void DynamicTreeFixture::TraceStatements() {

@@ -1,17 +1,11 @@
 #include "TreeFixture.h"
 
+#include "support/TreeTestSupport.h"
+
 TreeFixture::TreeFixture() : view(New<TTreeView>(nullptr)), tree(New<TDynamicTree>(nullptr)) {
-  tree->SqlTable()->Add("select eid, peid, ename, leafflag");
-  tree->SqlTable()->Add("from pubdept where gate(peid) = 1");
-  tree->SetFieldId("eid");
-  tree->SetFieldPid("peid");
-  tree->SetFieldIsLeaf("leafflag");
-  tree->SetValueIsLeaf("0");
-  tree->SetFieldCaption("ename");
-  tree->SetFieldText("ename");
-  tree->SetTopVirNodeTitle("全部单位");
-  tree->SetAdoConn(connection.get());
-  tree->SetTreeView(view.get());
+  ConfigureUnitTree(*tree,
+                    {"select eid, peid, ename, leafflag", "from pubdept where gate(peid) = 1"},
+                    connection.get(), view.get());
 }
 
 void TreeFixture::TearDown() {
@@ -37,9 +31,7 @@ std::vector<std::string> TreeFixture::Snapshot() const {
 }
 
 TTreeNode* TreeFixture::FindNode(const std::string& text) const {
-  for (int i = 0; i < view->Items()->Count(); ++i)
-    if (view->Items()->Item(i)->Text() == text) return view->Items()->Item(i);
-  return nullptr;
+  return FindNodeByText(*view, text);
 }
 
 bool TreeFixture::PumpUntilLoaded() {
