@@ -17,6 +17,7 @@
 #include "quota/gunProportionalSplit.h"
 #include "quota/gunSysOptions.h"
 #include "quota/untDefTransGuard.h"
+#include "quota/untSqlCondition.h"
 #include "resources/MessageCaptions.h"
 #include "shell/CountedText.h"
 #include "shell/HostVariant.h"
@@ -64,7 +65,7 @@ std::string AddToAmountSet(Currency Amount) {
 }
 
 // The where text that selects one division of the writer's year.
-std::string DividIdWhere(const std::string& BudgId) { return " and budgid=" + QuotedStr(BudgId); }
+std::string DividIdWhere(const std::string& BudgId) { return AndEquals("budgid", BudgId); }
 
 // A data row that the batch divides: ticked, and of a fund nature other
 // than "21".
@@ -200,10 +201,9 @@ bool TbfrmQuotaScoper::FindDividBudgId(const std::string& Eid, const std::string
                                        std::string& BudgId) {
   const std::string sql =
       "select budgid from busibudgetDivid where datayear=" + IntToStr(HostContext->Year) +
-      " and bkid=" + QuotedStr(BKid) + " and eid=" + QuotedStr(Eid) + " and mid=" + QuotedStr(Mid) +
-      " and ipid=" + QuotedStr(IPid) + " and pid=" + QuotedStr(Pid) + " and bid=" + QuotedStr(Bid) +
-      " and iid=" + QuotedStr(Iid) + " and issecret=" + QuotedStr(IsSecret) +
-      " and BType=" + QuotedStr(FBType);
+      AndEquals("bkid", BKid) + AndEquals("eid", Eid) + AndEquals("mid", Mid) +
+      AndEquals("ipid", IPid) + AndEquals("pid", Pid) + AndEquals("bid", Bid) +
+      AndEquals("iid", Iid) + AndEquals("issecret", IsSecret) + AndEquals("BType", FBType);
   IARQueryPtr query;
   if (!OpenDefQuery(sql, query)) return false;
   TARQuery* rows = query->GetQuery();

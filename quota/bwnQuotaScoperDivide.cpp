@@ -20,6 +20,7 @@
 #include "quota/gunSysOptions.h"
 #include "quota/untDefTransGuard.h"
 #include "quota/untDividSql.h"
+#include "quota/untSqlCondition.h"
 #include "resources/MessageCaptions.h"
 #include "shell/untPlugInEntry.h"
 
@@ -56,7 +57,7 @@ TQuotaKey QuotaKeyOfRow(TNextGrid* grid, int row) {
 
 // " and BType=<literal>" after the quota's own id, for the quota table.
 std::string QuotaOfFigureType(const std::string& budgId, const std::string& bType) {
-  return " and BudgId=" + QuotedStr(budgId) + " and BType=" + QuotedStr(bType);
+  return AndEquals("BudgId", budgId) + AndEquals("BType", bType);
 }
 
 // The id of the quota (its busibudget row) a division belongs to, from the
@@ -64,8 +65,7 @@ std::string QuotaOfFigureType(const std::string& budgId, const std::string& bTyp
 // when it cannot be read.
 bool FindQuotaIdOfDivid(int year, const std::string& dividId, std::string& quotaId) {
   return LookupFieldValue("vwBudgetDivid", "inibudgid",
-                          "datayear=" + IntToStr(year) + " and budgid=" + QuotedStr(dividId),
-                          quotaId);
+                          "datayear=" + IntToStr(year) + AndEquals("budgid", dividId), quotaId);
 }
 
 // The set text correcting a quota's divided amount to rest (万元), written

@@ -6,6 +6,7 @@
 
 #include "data/untDataBaseConn.h"
 #include "platform/rtl/Text.h"
+#include "quota/untSqlCondition.h"
 
 namespace {
 // The comparison operators the amount filter offers; any other text is
@@ -17,14 +18,9 @@ bool IsAmountOperator(const std::string& symbol) {
          kAmountOperators.end();
 }
 
-// " and <column>=<literal>".
-std::string Equals(const char* column, const std::string& value) {
-  return std::string(" and ") + column + "=" + QuotedStr(value);
-}
-
-// Equals, only for a code that is not empty.
+// AndEquals, only for a code that is not empty.
 std::string EqualsWhenGiven(const char* column, const std::string& code) {
-  return code.empty() ? std::string() : Equals(column, code);
+  return code.empty() ? std::string() : AndEquals(column, code);
 }
 
 std::string BeginsWith(const char* column, const std::string& prefix) {
@@ -40,7 +36,7 @@ std::string BudgetGridSql(const TBudgetQueryFilter& Filter) {
       IntToStr(Filter.Year) + " and budgmoney>0";
   sql += EqualsWhenGiven("BKid", Filter.BKid);
   sql += EqualsWhenGiven("IPid", Filter.IPid);
-  sql += Equals("BType", Filter.BType);
+  sql += AndEquals("BType", Filter.BType);
   sql += EqualsWhenGiven("mid", Filter.Mid);
   if (Filter.Money != Currency() && IsAmountOperator(Filter.Symbol))
     sql += " and budgmoney" + Filter.Symbol + CurrToNumeral(Filter.Money);
@@ -54,10 +50,10 @@ std::string DividGridSql(int Year, const std::string& BType, const TQuotaKey& Ke
          "bkname,pid,pname,ipid,ipname,budgmoney,inputdate,"
          "(select username from sysuser where sysuser.userid=vwBudgetDivid.userid) as username,"
          "issecret,secret,'' as NumId from vwBudgetDivid where datayear=" +
-         IntToStr(Year) + Equals("eid", Key.Eid) + Equals("bid", Key.Bid) + Equals("Iid", Key.Iid) +
-         Equals("bkid", Key.BKid) + Equals("mid", Key.Mid) + Equals("ipid", Key.IPid) +
-         Equals("issecret", Key.IsSecret) + Equals("BType", BType) +
-         " order by eid,bid,mid,BKid,pid,ipid";
+         IntToStr(Year) + AndEquals("eid", Key.Eid) + AndEquals("bid", Key.Bid) +
+         AndEquals("Iid", Key.Iid) + AndEquals("bkid", Key.BKid) + AndEquals("mid", Key.Mid) +
+         AndEquals("ipid", Key.IPid) + AndEquals("issecret", Key.IsSecret) +
+         AndEquals("BType", BType) + " order by eid,bid,mid,BKid,pid,ipid";
 }
 
 std::string DeptTreeSql(TAdoConn& Conn, const std::string& Prefix) {

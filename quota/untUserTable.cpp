@@ -1,7 +1,7 @@
 #include "quota/untUserTable.h"
 
 #include "data/untDataBaseDef.h"
-#include "platform/rtl/Text.h"
+#include "quota/untSqlCondition.h"
 
 QS_IMPLEMENT_COMPONENT(TUserRecord, TComponent, {})
 QS_IMPLEMENT_COMPONENT(TUserTable, TComponent, {})
@@ -9,7 +9,7 @@ QS_IMPLEMENT_COMPONENT(TUserTable, TComponent, {})
 std::string TUserTable::YearCondition(int dataYear, const std::string& budgId,
                                       const std::string& whereText) {
   std::string condition = " where datayear=" + std::to_string(dataYear);
-  return condition + (whereText.empty() ? " and BudgId=" + QuotedStr(budgId) : whereText);
+  return condition + (whereText.empty() ? AndEquals("BudgId", budgId) : whereText);
 }
 
 bool TUserTable::ExecUpdateSet(const std::string& table, const std::string& setText, int dataYear,
