@@ -17,6 +17,7 @@
 #include "quota/gunProportionalSplit.h"
 #include "quota/gunSysOptions.h"
 #include "quota/untDefTransGuard.h"
+#include "quota/untQuotaScoperColumns.h"
 #include "quota/untSqlCondition.h"
 #include "resources/MessageCaptions.h"
 #include "shell/CountedText.h"
@@ -70,7 +71,7 @@ std::string DividIdWhere(const std::string& BudgId) { return AndEquals("budgid",
 // A data row that the batch divides: ticked, and of a fund nature other
 // than "21".
 bool IsAutoDividRow(TNextGrid* Grid, int Row) {
-  return BudgetGridManager->GetCellText(Grid, Row, "chk") == "True" &&
+  return BudgetGridManager->GetCellText(Grid, Row, "chk") == kTicked &&
          BudgetGridManager->GetCellText(Grid, Row, "mid") != kFundNatureNeverBatched;
 }
 

@@ -20,6 +20,7 @@
 #include "quota/gunSysOptions.h"
 #include "quota/untDefTransGuard.h"
 #include "quota/untDividSql.h"
+#include "quota/untQuotaScoperColumns.h"
 #include "quota/untSqlCondition.h"
 #include "resources/MessageCaptions.h"
 #include "shell/untPlugInEntry.h"
@@ -27,8 +28,6 @@
 namespace {
 // The first shown text column of the totals row holds this.
 constexpr char kTotalsRowText[] = "合计";
-// The text of a ticked check-box cell.
-constexpr char kTicked[] = "True";
 
 std::string BudgetCell(TNextGrid* grid, int row, const char* field) {
   return BudgetGridManager->GetCellText(grid, row, field);

@@ -9,6 +9,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Panel.h"
 #include "quota/bwnQuotaScoper.h"
+#include "quota/untQuotaScoperColumns.h"
 #include "quota/untQuotaScoperLookups.h"
 
 namespace {
@@ -17,9 +18,6 @@ constexpr char kBTypeControl[] = "0";
 // The fund nature (the units' own funds) whose expenditure classes are
 // 17, 18 and 19.
 constexpr char kMidOwnFunds[] = "31";
-// The text of a ticked and of an unticked check-box cell.
-constexpr char kTicked[] = "True";
-constexpr char kUnticked[] = "false";
 constexpr char kExportTitle[] = "已划分预算指标Excel格式";
 
 // 100 minus the other edit's value.

@@ -4,6 +4,10 @@
 
 #include "controls/gunDTFieldType.h"
 
+// The texts of a ticked and of an unticked check-box cell (column chk).
+inline constexpr char kTicked[] = "True";
+inline constexpr char kUnticked[] = "false";
+
 // The quota grid dtbBudget: check box, the quota's key and names, the
 // bureau (hidden), the four amounts and the row number NumId last.
 TDTFieldTypes NewBudgetFieldTypes();
