@@ -9,12 +9,11 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Panel.h"
 #include "quota/bwnQuotaScoper.h"
+#include "quota/gunBudgetDivid.h"
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untQuotaScoperLookups.h"
 
 namespace {
-// The figure type 控制数, whose only budget source is 21.
-constexpr char kBTypeControl[] = "0";
 // The fund nature (the units' own funds) whose expenditure classes are
 // 17, 18 and 19.
 constexpr char kMidOwnFunds[] = "31";
@@ -33,6 +32,7 @@ void SetAllTicks(TNextGrid& grid, const char* text) {
 
 void TbfrmQuotaScoper::cobBTypeChange(TObject*) {
   FBType = IntToStr(cobBType->ItemIndex());
+  // 控制数 has budget source 21 only.
   if (FBType == kBTypeControl) {
     FillBudgetKindCombo(cobbkid, false, kBudgetKindSource21, "");
   } else {
