@@ -58,27 +58,20 @@ sqlite3* TADOConnection::Handle() {
   return db_;
 }
 
-void TADOConnection::RunControl(const char* sql) {
-  std::lock_guard<std::recursive_mutex> guard(handleMutex_);
-  sqlite3* db = Handle();
-  TSqliteLock lock(db);
-  TSqliteStatement(db, sql).RunToEnd();
-}
-
 int TADOConnection::BeginTrans() {
   if (InTransaction()) throw EDatabaseError("A transaction is running already");
-  RunControl("BEGIN IMMEDIATE");
+  Execute("BEGIN IMMEDIATE");
   return 1;
 }
 
 void TADOConnection::CommitTrans() {
   if (!InTransaction()) throw EDatabaseError("No transaction is running");
-  RunControl("COMMIT");
+  Execute("COMMIT");
 }
 
 void TADOConnection::RollbackTrans() {
   if (!InTransaction()) throw EDatabaseError("No transaction is running");
-  RunControl("ROLLBACK");
+  Execute("ROLLBACK");
 }
 
 bool TADOConnection::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }

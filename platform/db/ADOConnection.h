@@ -71,8 +71,6 @@ class TADOConnection : public TComponent {
   ~TADOConnection() override;
 
  private:
-  void RunControl(const char* sql);
-
   std::string connectionString_;
   bool loginPrompt_ = true;
   int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
