@@ -31,5 +31,5 @@ void TADOQuery::OpenCursor(TRecordBuffer& buffer) {
   TSqliteStatement statement(db, sql_->Text());
   if (statement.ColumnCount() == 0)
     throw EDatabaseError("CommandText does not return a result set");
-  buffer.Load(statement.Handle());
+  buffer.Load(statement);
 }

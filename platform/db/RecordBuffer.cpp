@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include "platform/db/SqliteEngine.h"
-#include "platform/rtl/Exceptions.h"
 
 void TRecordBuffer::Clear() {
   columnNames_.clear();
@@ -12,22 +11,22 @@ void TRecordBuffer::Clear() {
   rowCount_ = 0;
 }
 
-void TRecordBuffer::Load(sqlite3_stmt* stmt) {
+void TRecordBuffer::Load(TSqliteStatement& statement) {
   Clear();
-  const int columns = sqlite3_column_count(stmt);
+  sqlite3_stmt* stmt = statement.Handle();
+  const int columns = statement.ColumnCount();
   for (int c = 0; c < columns; ++c) {
     const char* name = sqlite3_column_name(stmt, c);
     columnNames_.emplace_back(name ? name : "");
   }
-  for (;;) {
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) {
-      Clear();
-      RaiseEngineError(sqlite3_db_handle(stmt), rc);
+  try {
+    while (statement.Step()) {
+      for (int c = 0; c < columns; ++c) AppendCell(stmt, c);
+      ++rowCount_;
     }
-    for (int c = 0; c < columns; ++c) AppendCell(stmt, c);
-    ++rowCount_;
+  } catch (...) {
+    Clear();
+    throw;
   }
 }
 

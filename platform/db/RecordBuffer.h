@@ -8,6 +8,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+class TSqliteStatement;
 
 enum class TCellKind : uint8_t { Null, Integer, Float, Text };
 
@@ -25,7 +26,7 @@ class TRecordBuffer {
  public:
   // Replaces the contents by the column names and every remaining row of a
   // prepared statement; raises EDatabaseError when a step fails.
-  void Load(sqlite3_stmt* stmt);
+  void Load(TSqliteStatement& statement);
   void Clear();
 
   int ColumnCount() const { return static_cast<int>(columnNames_.size()); }
