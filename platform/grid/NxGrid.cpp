@@ -15,11 +15,9 @@ QS_ENUM_IDENTS(TAppearanceOption, false, {"aoBoldTextSelection", aoBoldTextSelec
 QS_IMPLEMENT_COMPONENT(TNextGrid, TWinControl, TNextGrid::RegisterPublished(c))
 
 namespace {
-// The number a cell's text gives: 0 for the empty text.
-bool TryCellNumber(std::string_view text, double& number) {
-  number = 0.0;
-  return text.empty() || TryStrToFloat(text, number);
-}
+// The number a cell's text gives: 0 for the empty text; EConvertError for
+// a text that is no number.
+double CellNumber(std::string_view text) { return text.empty() ? 0.0 : StrToFloat(text); }
 }  // namespace
 
 void TNextGrid::RegisterPublished(TClass* c) {
@@ -136,22 +134,14 @@ std::string TNextGrid::Cells(int col, int row) const {
 void TNextGrid::SetCells(int col, int row, const std::string& text) {
   CheckCell(col, row);
   TNxColumnCells& cells = columns_.Cells(col);
-  double number = 0.0;
-  if (cells.KeepsNumbers() && !TryCellNumber(text, number))
-    throw EConvertError("'" + text + "' is not a valid floating point value");
-  cells.Set(row, text, number);
+  cells.Set(row, text, cells.KeepsNumbers() ? CellNumber(text) : 0.0);
   NotifyRow(row);
 }
 
 double TNextGrid::CellAsFloat(int col, int row) const {
   CheckCell(col, row);
   const TNxColumnCells& cells = columns_.Cells(col);
-  if (cells.KeepsNumbers()) return cells.Number(row);
-  const std::string_view text = cells.Text(row);
-  double number = 0.0;
-  if (!TryCellNumber(text, number))
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-  return number;
+  return cells.KeepsNumbers() ? cells.Number(row) : CellNumber(cells.Text(row));
 }
 
 bool TNextGrid::CellAsBoolean(int col, int row) const {
