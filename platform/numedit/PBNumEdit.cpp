@@ -134,7 +134,7 @@ void TPBNumEdit::UserType(const std::string& text) {
 }
 
 void TPBNumEdit::DoEnter() {
-  ShowText(FormatFloat(Mask(decimals_, false), value_));
+  ShowText(Value());
   TWinControl::DoEnter();
 }
 
