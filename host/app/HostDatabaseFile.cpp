@@ -16,6 +16,10 @@ struct TCloseDatabase {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 using TDatabase = std::unique_ptr<sqlite3, TCloseDatabase>;
+struct TFinalizeStatement {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using TStatement = std::unique_ptr<sqlite3_stmt, TFinalizeStatement>;
 
 // What the plug-in reads and writes; a file without them is not the host's.
 constexpr const char* kRequiredObjects[] = {
@@ -58,21 +62,22 @@ void CreateDemo(const std::string& path) {
 
 void Check(const std::string& path) {
   TDatabase db = Open(path, SQLITE_OPEN_READWRITE);
+  const auto damaged = [&] {
+    return THostStartError("数据库文件 " + path + " 已损坏或不是 SQLite 数据库：" +
+                           sqlite3_errmsg(db.get()));
+  };
+  // One lookup statement, prepared once and reset for each object.
+  sqlite3_stmt* prepared = nullptr;
+  const char* sql = "select 1 from sqlite_master where lower(name) = lower(?1)";
+  if (sqlite3_prepare_v2(db.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) throw damaged();
+  const TStatement statement(prepared);
   std::string missing;
   for (const char* name : kRequiredObjects) {
-    sqlite3_stmt* statement = nullptr;
-    const char* sql = "select 1 from sqlite_master where lower(name) = lower(?1)";
-    if (sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
-      throw THostStartError("数据库文件 " + path + " 已损坏或不是 SQLite 数据库：" +
-                            sqlite3_errmsg(db.get()));
-    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
-    const int step = sqlite3_step(statement);
-    sqlite3_finalize(statement);
-    if (step == SQLITE_ROW) continue;
-    if (step != SQLITE_DONE)
-      throw THostStartError("数据库文件 " + path + " 已损坏或不是 SQLite 数据库：" +
-                            sqlite3_errmsg(db.get()));
-    missing += missing.empty() ? name : std::string("、") + name;
+    sqlite3_bind_text(statement.get(), 1, name, -1, SQLITE_STATIC);
+    const int step = sqlite3_step(statement.get());
+    if (step != SQLITE_ROW && step != SQLITE_DONE) throw damaged();
+    sqlite3_reset(statement.get());
+    if (step == SQLITE_DONE) missing += missing.empty() ? name : std::string("、") + name;
   }
   if (!missing.empty())
     throw THostStartError("数据库文件 " + path + " 不是主机数据库，缺少：" + missing);
