@@ -1,25 +1,14 @@
 #include "data/untDataBaseQuery.h"
 
-#include <cstring>
-
 #include "platform/db/ADOCommand.h"
 #include "platform/rtl/SyncObjs.h"
 
 QS_IMPLEMENT_COMPONENT(TARQuery, TADOQuery, {})
 
-namespace {
-// {00000000-0000-0000-C000-000000000046}
-constexpr TGUID IID_IUnknown = {0, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-
-bool SameGuid(const TGUID& a, const TGUID& b) {
-  return a.D1 == b.D1 && a.D2 == b.D2 && a.D3 == b.D3 && std::memcmp(a.D4, b.D4, sizeof a.D4) == 0;
-}
-}  // namespace
-
 TARQuery::TARQuery(TComponent* owner) : TADOQuery(owner) {}
 
 int32_t TARQuery::QueryInterface(const TGUID& Iid, void** Obj) {
-  if (!SameGuid(Iid, IID_IARQuery) && !SameGuid(Iid, IID_IUnknown)) {
+  if (!IsEqualGUID(Iid, IID_IARQuery) && !IsEqualGUID(Iid, IID_IUnknown)) {
     if (Obj) *Obj = nullptr;
     return E_NOINTERFACE;
   }

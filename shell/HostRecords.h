@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class TApplication;
 class TScreen;
@@ -33,6 +34,14 @@ struct TGUID {
   uint16_t D3;
   uint8_t D4[8];
 };
+
+// {00000000-0000-0000-C000-000000000046}
+inline constexpr TGUID IID_IUnknown = {
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+inline bool IsEqualGUID(const TGUID& a, const TGUID& b) {
+  return a.D1 == b.D1 && a.D2 == b.D2 && a.D3 == b.D3 && std::memcmp(a.D4, b.D4, sizeof a.D4) == 0;
+}
 
 enum : int32_t { S_OK = 0, E_NOINTERFACE = static_cast<int32_t>(0x80004002u) };
 

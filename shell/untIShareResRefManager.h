@@ -12,12 +12,6 @@ class TComponent;
 // {20D5590E-F0A5-4F46-81F0-5C62D2F30F38}
 inline constexpr TGUID IID_IResRefManager = {
     0x20D5590E, 0xF0A5, 0x4F46, {0x81, 0xF0, 0x5C, 0x62, 0xD2, 0xF3, 0x0F, 0x38}};
-// {00000000-0000-0000-C000-000000000046}
-inline constexpr TGUID IID_IUnknown = {
-    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-
-bool IsEqualGUID(const TGUID& a, const TGUID& b);
-
 class IResRefManager {
  public:
   // S_OK with a new reference in *Obj when the interface is supported,
