@@ -6,15 +6,6 @@
 #include "platform/cell/Utf16.h"
 #include "platform/rtl/Exceptions.h"
 
-namespace {
-
-template <class Map, class Outside>
-void EraseIf(Map& map, Outside outside) {
-  for (auto it = map.begin(); it != map.end();) it = outside(it->first) ? map.erase(it) : ++it;
-}
-
-}  // namespace
-
 bool XlsRange::Overlaps(const XlsRange& other) const {
   return firstCol <= other.lastCol && other.firstCol <= lastCol && firstRow <= other.lastRow &&
          other.firstRow <= lastRow;
@@ -29,9 +20,12 @@ void XlsSheet::Resize(int colCount, int rowCount) {
   const bool empty = colCount == 0 || rowCount == 0;
   const int keptCols = empty ? 0 : colCount;
   const int keptRows = empty ? 0 : rowCount;
-  EraseIf(cells_, [&](const auto& key) { return key.first >= keptRows || key.second >= keptCols; });
-  EraseIf(colWidths_, [&](int col) { return col >= keptCols; });
-  EraseIf(rowHeights_, [&](int row) { return row >= keptRows; });
+  std::erase_if(cells_, [&](const auto& cell) {
+    const auto& [row, col] = cell.first;
+    return row >= keptRows || col >= keptCols;
+  });
+  std::erase_if(colWidths_, [&](const auto& width) { return width.first >= keptCols; });
+  std::erase_if(rowHeights_, [&](const auto& height) { return height.first >= keptRows; });
   std::erase_if(merges_,
                 [&](const XlsRange& r) { return r.lastCol >= keptCols || r.lastRow >= keptRows; });
   colCount_ = colCount;

@@ -1,7 +1,6 @@
 #include "platform/grid/NxColumnCells.h"
 
 #include <cstring>
-#include <iterator>
 #include <limits>
 
 #include "platform/rtl/Exceptions.h"
@@ -14,8 +13,7 @@ constexpr size_t kArenaLimit = std::numeric_limits<uint32_t>::max();
 
 void TNxColumnCells::Resize(int rows) {
   const auto count = static_cast<size_t>(rows);
-  for (auto it = colors_.begin(); it != colors_.end();)
-    it = it->first >= rows ? colors_.erase(it) : std::next(it);
+  std::erase_if(colors_, [rows](const auto& color) { return color.first >= rows; });
   slots_.resize(count);
   if (keepsNumbers_) numbers_.resize(count, 0.0);
 }
