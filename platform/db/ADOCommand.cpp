@@ -14,5 +14,5 @@ int TADOCommand::Execute() { return RequireConnection(connection_).Execute(comma
 
 void TADOCommand::Notification(TComponent* component, TOperation operation) {
   inherited::Notification(component, operation);
-  if (operation == TOperation::opRemove && component == connection_) connection_ = nullptr;
+  ForgetRemovedConnection(connection_, component, operation);
 }

@@ -20,7 +20,7 @@ void TADOQuery::SetSQLText(const std::string& text) {
 
 void TADOQuery::Notification(TComponent* component, TOperation operation) {
   inherited::Notification(component, operation);
-  if (operation == TOperation::opRemove && component == connection_) connection_ = nullptr;
+  ForgetRemovedConnection(connection_, component, operation);
 }
 
 void TADOQuery::OpenCursor(TRecordBuffer& buffer) {

@@ -9,6 +9,10 @@ void RelinkConnection(TComponent& holder, TADOConnection*& slot, TADOConnection*
   if (slot) slot->FreeNotification(&holder);
 }
 
+void ForgetRemovedConnection(TADOConnection*& slot, TComponent* component, TOperation operation) {
+  if (operation == TOperation::opRemove && component == slot) slot = nullptr;
+}
+
 TADOConnection& RequireConnection(TADOConnection* slot) {
   if (!slot) throw EDatabaseError("Missing Connection");
   return *slot;

@@ -7,6 +7,8 @@
 
 // Points `slot` of `holder` at `value`, moving the free notification.
 void RelinkConnection(TComponent& holder, TADOConnection*& slot, TADOConnection* value);
+// Clears `slot` when the notification says its connection is going away.
+void ForgetRemovedConnection(TADOConnection*& slot, TComponent* component, TOperation operation);
 // The connection of `slot`; raises EDatabaseError "Missing Connection" when
 // there is none.
 TADOConnection& RequireConnection(TADOConnection* slot);
