@@ -19,11 +19,6 @@ bool FirstRow(TAdoConn* def, const std::string& sql, const std::function<void(TA
   read(*query);
   return true;
 }
-
-std::string TextOf(const TADOQuery& query, const char* field) {
-  const TField* value = query.FieldByName(field);
-  return value->IsNull() ? std::string() : value->AsString();
-}
 }  // namespace
 
 THostSession::THostSession(const THostOptions& options, const std::string& databasePath,
@@ -60,10 +55,9 @@ void THostSession::ReadLogin(const THostOptions& options) {
                                     ? " order by length(eid) <> 6, eid"
                                     : " where eid = " + QuotedStr(options.UnitCode);
   if (!FirstRow(def_, "select eid, ename, deptclass from pubdept" + unitWhere, [&](TADOQuery& q) {
-        login_.UnitCode = TextOf(q, "eid");
-        login_.UnitName = TextOf(q, "ename");
-        login_.UnitClass =
-            q.FieldByName("deptclass")->IsNull() ? 0 : q.FieldByName("deptclass")->AsInteger();
+        login_.UnitCode = q.FieldByName("eid")->AsString();
+        login_.UnitName = q.FieldByName("ename")->AsString();
+        login_.UnitClass = q.FieldByName("deptclass")->AsInteger();
       }))
     throw THostStartError(options.UnitCode.empty() ? "数据库中没有任何单位"
                                                    : "单位 " + options.UnitCode + " 不存在");
@@ -72,9 +66,9 @@ void THostSession::ReadLogin(const THostOptions& options) {
           ? " order by coalesce(eid, '') <> " + QuotedStr(login_.UnitCode) + ", userid"
           : " where userid = " + QuotedStr(options.UserId);
   if (!FirstRow(def_, "select userid, username, burid from sysuser" + userWhere, [&](TADOQuery& q) {
-        login_.UserId = TextOf(q, "userid");
-        login_.UserName = TextOf(q, "username");
-        login_.BureauId = TextOf(q, "burid");
+        login_.UserId = q.FieldByName("userid")->AsString();
+        login_.UserName = q.FieldByName("username")->AsString();
+        login_.BureauId = q.FieldByName("burid")->AsString();
       }))
     throw THostStartError(options.UserId.empty() ? "数据库中没有任何用户"
                                                  : "用户 " + options.UserId + " 不存在");
