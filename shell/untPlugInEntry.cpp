@@ -145,8 +145,7 @@ void FreeResRefManager() {
 }
 
 std::string GetParamValueStr(const THostItem* Item) {
-  const Variant value = HostVariantToVariant(ItemValue(Item));
-  return value.IsNull() ? std::string() : VarToStr(value);
+  return VarToStr(HostVariantToVariant(ItemValue(Item)));
 }
 
 std::string GetFirstParamStr(THostItemList* List) {
