@@ -1,9 +1,9 @@
 #include "platform/vcl/Menus.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/Published.h"
@@ -64,13 +64,8 @@ std::string KeyText(uint16_t key) {
   return "";
 }
 
-bool StartsWithNoCase(const std::string& text, size_t at, const std::string& prefix) {
-  if (text.size() - at < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(text[at + i])) !=
-        std::toupper(static_cast<unsigned char>(prefix[i])))
-      return false;
-  return true;
+bool StartsWithNoCase(std::string_view text, size_t at, std::string_view prefix) {
+  return SameText(text.substr(at, prefix.size()), prefix);
 }
 }  // namespace
 
@@ -106,8 +101,7 @@ TShortCut TextToShortCut(const std::string& text) {
   const std::string keyText = text.substr(at);
   for (uint16_t key = 1; key < 0x100; ++key) {
     const std::string name = KeyText(key);
-    if (!name.empty() && name.size() == keyText.size() && StartsWithNoCase(keyText, 0, name))
-      return static_cast<TShortCut>(flags | key);
+    if (!name.empty() && SameText(keyText, name)) return static_cast<TShortCut>(flags | key);
   }
   return 0;
 }
