@@ -8,23 +8,19 @@
 QS_IMPLEMENT_CLASS(TList, TObject)
 QS_IMPLEMENT_CLASS(TStringList, TObject)
 
-namespace {
-
-void CheckPosition(int index, int count) {
+void CheckListIndex(int index, int count) {
   if (index < 0 || index >= count) {
     throw EListError(Format("List index out of bounds (%d)", index));
   }
 }
 
-}  // namespace
-
 void* TList::Items(int index) const {
-  CheckPosition(index, Count());
+  CheckListIndex(index, Count());
   return items_[static_cast<size_t>(index)];
 }
 
 void TList::SetItems(int index, void* item) {
-  CheckPosition(index, Count());
+  CheckListIndex(index, Count());
   items_[static_cast<size_t>(index)] = item;
 }
 
@@ -34,12 +30,12 @@ int TList::Add(void* item) {
 }
 
 void TList::Insert(int index, void* item) {
-  CheckPosition(index, Count() + 1);
+  CheckListIndex(index, Count() + 1);
   items_.insert(items_.begin() + index, item);
 }
 
 void TList::Delete(int index) {
-  CheckPosition(index, Count());
+  CheckListIndex(index, Count());
   items_.erase(items_.begin() + index);
 }
 
@@ -55,22 +51,22 @@ int TList::IndexOf(const void* item) const {
 }
 
 const std::string& TStringList::Strings(int index) const {
-  CheckPosition(index, Count());
+  CheckListIndex(index, Count());
   return entries_[static_cast<size_t>(index)].text;
 }
 
 void TStringList::SetStrings(int index, const std::string& text) {
-  CheckPosition(index, Count());
+  CheckListIndex(index, Count());
   entries_[static_cast<size_t>(index)].text = text;
 }
 
 TObject* TStringList::Objects(int index) const {
-  CheckPosition(index, Count());
+  CheckListIndex(index, Count());
   return entries_[static_cast<size_t>(index)].object;
 }
 
 void TStringList::SetObject(int index, TObject* object) {
-  CheckPosition(index, Count());
+  CheckListIndex(index, Count());
   entries_[static_cast<size_t>(index)].object = object;
 }
 
@@ -80,12 +76,12 @@ int TStringList::AddObject(const std::string& text, TObject* object) {
 }
 
 void TStringList::InsertObject(int index, const std::string& text, TObject* object) {
-  CheckPosition(index, Count() + 1);
+  CheckListIndex(index, Count() + 1);
   entries_.insert(entries_.begin() + index, {text, object});
 }
 
 void TStringList::Delete(int index) {
-  CheckPosition(index, Count());
+  CheckListIndex(index, Count());
   entries_.erase(entries_.begin() + index);
 }
 

@@ -9,6 +9,9 @@
 
 #include "platform/rtl/Objects.h"
 
+// Raises EListError "List index out of bounds (index)" unless 0 <= index < count.
+void CheckListIndex(int index, int count);
+
 class TList : public TObject {
   QS_CLASS(TList, TObject)
 

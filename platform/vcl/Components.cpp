@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Lists.h"
 
 QS_IMPLEMENT_CLASS(TPersistent, TObject)
 QS_IMPLEMENT_COMPONENT(TComponent, TPersistent, {})
@@ -41,8 +41,7 @@ void TComponent::SetName(const std::string& name) {
 }
 
 TComponent* TComponent::Components(int index) const {
-  if (index < 0 || index >= ComponentCount())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, ComponentCount());
   return components_[static_cast<size_t>(index)];
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Lists.h"
 #include "platform/vcl/StandardIdents.h"
 
 QS_IMPLEMENT_PERSISTENT(TCoolBand, TPersistent, TCoolBand::RegisterPublished(c))
@@ -69,8 +69,7 @@ TCoolBar::TCoolBar(TComponent* owner) : TWinControl(owner) {
 }
 
 TCoolBand* TCoolBar::Bands(int index) const {
-  if (index < 0 || index >= BandCount())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, BandCount());
   return bands_[static_cast<size_t>(index)].get();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Lists.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ImageList.h"
@@ -167,8 +168,7 @@ void TMenuItem::SetImageIndex(int index) {
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
-  if (index < 0 || index >= Count())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count());
   return items_[static_cast<size_t>(index)];
 }
 
@@ -181,8 +181,7 @@ void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
   if (!item) return;
-  if (index < 0 || index > Count())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count() + 1);
   for (const TMenuItem* p = this; p; p = p->parent_)
     if (p == item) throw EInvalidOperation("A menu item cannot be placed below itself");
   if (item->parent_) item->parent_->Remove(item);

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Lists.h"
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/Published.h"
 
 QS_IMPLEMENT_CLASS(TTreeNode, TPersistent)
 QS_IMPLEMENT_COMPONENT(TTreeView, TWinControl, TTreeView::RegisterPublished(c))
-
-namespace {
-EListError IndexError(int index) {
-  return EListError("List index out of bounds (" + std::to_string(index) + ")");
-}
-}  // namespace
 
 // ---- TTreeNode ---------------------------------------------------------
 
@@ -50,7 +45,7 @@ void TTreeNode::SetSelectedIndex(int index) {
 }
 
 TTreeNode* TTreeNode::Item(int index) const {
-  if (index < 0 || index >= Count()) throw IndexError(index);
+  CheckListIndex(index, Count());
   return children_[static_cast<size_t>(index)];
 }
 
@@ -163,7 +158,7 @@ void TTreeNodes::EndUpdate() {
 }
 
 TTreeNode* TTreeNodes::Item(int index) const {
-  if (index < 0 || index >= count_) throw IndexError(index);
+  CheckListIndex(index, count_);
   // Walks the tree in order, parents before their children.
   std::vector<TTreeNode*> pending(roots_.rbegin(), roots_.rend());
   for (int position = 0;; ++position) {
