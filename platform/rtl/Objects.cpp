@@ -1,16 +1,10 @@
 #include "platform/rtl/Objects.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Text.h"
 
 namespace {
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameAscii(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
-}
 }  // namespace
 
 bool TClass::NoCaseLess::operator()(const std::string& a, const std::string& b) const {
@@ -37,7 +31,7 @@ bool TClass::InheritsFrom(const TClass* ancestor) const {
 
 bool TClass::InheritsFromName(const std::string& ancestorName) const {
   for (const TClass* c = this; c; c = c->parent_)
-    if (SameAscii(c->name_, ancestorName)) return true;
+    if (SameText(c->name_, ancestorName)) return true;
   return false;
 }
 

@@ -5,16 +5,10 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Objects.h"
+#include "platform/rtl/Text.h"
 #include "platform/vcl/StandardClasses.h"
 
 namespace {
-std::string Lower(const std::string& text) {
-  std::string result = text;
-  for (char& ch : result)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-  return result;
-}
-
 struct TClassTable {
   std::mutex mutex;
   std::map<std::string, const TClass*> byName;
@@ -27,7 +21,7 @@ TClassTable& Table() {
 }
 
 void AddLocked(TClassTable& table, const TClass* componentClass) {
-  const std::string key = Lower(componentClass->ClassName());
+  const std::string key = LowerCase(componentClass->ClassName());
   auto found = table.byName.find(key);
   if (found != table.byName.end() && found->second != componentClass)
     throw EFilerError("A class named " + componentClass->ClassName() + " already exists");
@@ -55,6 +49,6 @@ const TClass* FindComponentClass(const std::string& name) {
   TClassTable& table = Table();
   std::lock_guard<std::mutex> lock(table.mutex);
   EnsureStandardLocked(table);
-  auto found = table.byName.find(Lower(name));
+  auto found = table.byName.find(LowerCase(name));
   return found == table.byName.end() ? nullptr : found->second;
 }

@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "platform/rtl/Lists.h"
+#include "platform/rtl/Text.h"
 
 QS_IMPLEMENT_CLASS(TPersistent, TObject)
 QS_IMPLEMENT_COMPONENT(TComponent, TPersistent, {})
 
 namespace {
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto low = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-           return low(x) == low(y);
-         });
-}
-
 bool IsValidIdent(const std::string& name) {
   const auto alpha = [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -48,7 +42,7 @@ TComponent* TComponent::Components(int index) const {
 TComponent* TComponent::FindComponent(const std::string& name) const {
   if (name.empty()) return nullptr;
   for (TComponent* c : components_)
-    if (SameName(c->name_, name)) return c;
+    if (SameText(c->name_, name)) return c;
   return nullptr;
 }
 
