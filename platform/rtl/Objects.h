@@ -53,10 +53,12 @@ class TClass {
   const TPropSetter* FindProperty(const std::string& name) const;
   const TMethodBinder* FindMethod(const std::string& name) const;
 
- private:
+  // The order of the name tables: ASCII letter case ignored.
   struct NoCaseLess {
     bool operator()(const std::string& a, const std::string& b) const;
   };
+
+ private:
   std::string name_;
   const TClass* parent_;
   TComponentFactory factory_;

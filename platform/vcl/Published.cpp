@@ -4,21 +4,7 @@
 #include <mutex>
 
 namespace {
-bool LessNoCase(const std::string& a, const std::string& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    auto low = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch; };
-    const char x = low(a[i]), y = low(b[i]);
-    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  }
-  return a.size() < b.size();
-}
-
-struct TNoCaseLess {
-  bool operator()(const std::string& a, const std::string& b) const { return LessNoCase(a, b); }
-};
-
-using TFieldTable = std::map<std::string, TFieldBinder, TNoCaseLess>;
+using TFieldTable = std::map<std::string, TFieldBinder, TClass::NoCaseLess>;
 
 struct TFieldRegistry {
   std::mutex mutex;
