@@ -5,6 +5,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FloatText.h"
+#include "platform/rtl/Lists.h"
 #include "platform/rtl/Text.h"
 
 TField::TField(const TDataSet& dataSet, int index, std::string fieldName)
@@ -88,8 +89,7 @@ Variant TField::Value() const {
 }
 
 TField* TFields::Fields(int index) const {
-  if (index < 0 || index >= Count())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count());
   return fields_[static_cast<size_t>(index)].get();
 }
 

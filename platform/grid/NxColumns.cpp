@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "platform/grid/NxGrid.h"
-#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Lists.h"
 #include "platform/rtl/Text.h"
 
 TNxColumns::~TNxColumns() { Clear(); }
 
-void TNxColumns::CheckIndex(int index) const {
-  if (index < 0 || index >= Count())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-}
+void TNxColumns::CheckIndex(int index) const { CheckListIndex(index, Count()); }
 
 TNxCustomColumn* TNxColumns::Item(int index) const {
   CheckIndex(index);
