@@ -13,7 +13,7 @@
 #include "platform/vcl/Screen.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
-#include "quota/untDefTransGuard.h"
+#include "data/untDefTransGuard.h"
 #include "shell/HostVariant.h"
 #include "shell/untPlugInEntry.h"
 

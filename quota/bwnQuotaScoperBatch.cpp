@@ -16,7 +16,7 @@
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunProportionalSplit.h"
 #include "quota/gunSysOptions.h"
-#include "quota/untDefTransGuard.h"
+#include "data/untDefTransGuard.h"
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untSqlCondition.h"
 #include "resources/MessageCaptions.h"

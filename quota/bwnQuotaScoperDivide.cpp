@@ -18,7 +18,7 @@
 #include "quota/gunBudget.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
-#include "quota/untDefTransGuard.h"
+#include "data/untDefTransGuard.h"
 #include "quota/untDividSql.h"
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untSqlCondition.h"

@@ -1,4 +1,4 @@
-#include "quota/untDefTransGuard.h"
+#include "data/untDefTransGuard.h"
 
 #include "data/untDataBaseDef.h"
 
