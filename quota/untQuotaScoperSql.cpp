@@ -22,10 +22,6 @@ bool IsAmountOperator(const std::string& symbol) {
 std::string EqualsWhenGiven(const char* column, const std::string& code) {
   return code.empty() ? std::string() : AndEquals(column, code);
 }
-
-std::string BeginsWith(const char* column, const std::string& prefix) {
-  return std::string(" and ") + column + " like " + QuotedStr(prefix + "%");
-}
 }  // namespace
 
 std::string BudgetGridSql(const TBudgetQueryFilter& Filter) {
@@ -40,7 +36,7 @@ std::string BudgetGridSql(const TBudgetQueryFilter& Filter) {
   sql += EqualsWhenGiven("mid", Filter.Mid);
   if (Filter.Money != Currency() && IsAmountOperator(Filter.Symbol))
     sql += " and budgmoney" + Filter.Symbol + CurrToNumeral(Filter.Money);
-  sql += BeginsWith("eid", Filter.EidPrefix);
+  sql += AndBeginsWith("eid", Filter.EidPrefix);
   sql += Filter.Undivided ? " and sparemoney<>0" : " and sparemoney=0";
   return sql + " order by bid,mid,BKid,ipid";
 }
@@ -58,5 +54,6 @@ std::string DividGridSql(int Year, const std::string& BType, const TQuotaKey& Ke
 
 std::string DeptTreeSql(TAdoConn& Conn, const std::string& Prefix) {
   return "select eid,peid,leafflag,ename," + Conn.Concat({"eid", "' '", "ename"}) +
-         " as tname from pubdept where replaceflag='0' and useflag='0'" + BeginsWith("eid", Prefix);
+         " as tname from pubdept where replaceflag='0' and useflag='0'" +
+         AndBeginsWith("eid", Prefix);
 }
