@@ -21,11 +21,32 @@ TEST(ConnectionStringTest, ReadsKeysWithoutRegardToCaseAndQuotes) {
       {"provider = MSDAORA.1 ; data source = x.db ;", "Provider", "MSDAORA.1"},
       {"Provider=SQLOLEDB.1;Data Source=\"a;b.db\";User ID=sa", "Data Source", "a;b.db"},
       {"Provider=SQLOLEDB.1;Data Source='a b.db'", "DATA SOURCE", "a b.db"},
+      {"Data Source=\"say \"\"hi\"\".db\";Provider=SQLite", "Provider", "SQLite"},
+      {"Data Source=\"say \"\"hi\"\".db\";Provider=SQLite", "Data Source", "say \"hi\".db"},
+      {"Data Source=' it''s;x=1 '", "Data Source", " it's;x=1 "},
+      {"Data Source=it's.db;Provider=SQLite", "Data Source", "it's.db"},
+      {"Data Source=it's.db;Provider=SQLite", "Provider", "SQLite"},
+      {"Data Source=\"a=b.db\"", "Data Source", "a=b.db"},
+      {"Data Source=\"unclosed;Provider=X", "Data Source", "unclosed;Provider=X"},
+      {"junk;Provider=SQLite", "Provider", "SQLite"},
       {"Data Source=x.db", "Provider", ""},
       {"", "Data Source", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ConnectionStringValue(c.text, c.key), c.value) << c.text << " / " << c.key;
+}
+
+TEST(ConnectionStringTest, AQuotedValueReadsBackAsItWas) {
+  const std::string values[] = {
+      "folder/a;b.db",     "x=1.db", "say \"hi\".db",  "it's.db",
+      "  blanks around  ", "\"",     "预算 数据库.db", "",
+  };
+  for (const std::string& value : values) {
+    const std::string text =
+        "Provider=SQLite;Data Source=" + QuotedConnectionValue(value) + ";User ID=sa";
+    EXPECT_EQ(ConnectionStringValue(text, "Data Source"), value) << text;
+    EXPECT_EQ(ConnectionStringValue(text, "User ID"), "sa") << text;
+  }
 }
 
 class ConnectionTest : public ::testing::Test {
