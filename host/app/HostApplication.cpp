@@ -44,7 +44,8 @@ void PlaceFrame(TForm& frame, bool offscreen) {
 
 int RunHost(const THostOptions& options) {
   const bool demo = options.DatabasePath.empty();
-  const std::string databasePath = demo ? DefaultDatabasePath() : options.DatabasePath;
+  const std::string databasePath =
+      AbsolutePath(demo ? DefaultDatabasePath() : options.DatabasePath);
   PrepareHostDatabase(databasePath, demo);
   THostSession session(options, databasePath, Application, Screen);
   THostPlugIn plugIn(options.PlugInPath.empty() ? DefaultPlugInPath() : options.PlugInPath);

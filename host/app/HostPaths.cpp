@@ -22,6 +22,12 @@ std::string DefaultDatabasePath() {
   return (folder / "quota-host" / "demo.db").string();
 }
 
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
 std::string DefaultPlugInPath() {
   return (fs::path(ExecutableFolder()) / "libQuotaScoper.so").string();
 }

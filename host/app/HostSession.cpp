@@ -4,6 +4,7 @@
 
 #include "host/app/HostStartError.h"
 #include "platform/db/ADOQuery.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
 #include "shell/CountedText.h"
@@ -24,7 +25,8 @@ bool FirstRow(TAdoConn* def, const std::string& sql, const std::function<void(TA
 THostSession::THostSession(const THostOptions& options, const std::string& databasePath,
                            TApplication* application, TScreen* screen)
     : manager_(New<TDbManager>(nullptr)) {
-  manager_->SetConnectionString("Provider=SQLite;Data Source=" + databasePath);
+  manager_->SetConnectionString("Provider=SQLite;Data Source=" +
+                                QuotedConnectionValue(databasePath));
   try {
     def_ = manager_->GetConnection("Def");
     def_->Open();

@@ -46,6 +46,12 @@ void AnswerMessageBox(const QString& button, QString* shownText) {
   });
 }
 
+std::string ShellWord(const std::string& text) {
+  std::string word = "'";
+  for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
+
 int RunHostProgram(const std::string& args, std::string* output) {
   // A sanitized host reports fontconfig's caches as leaks (see lsan.supp).
   const std::string command = std::string("LSAN_OPTIONS=suppressions=") + QS_LSAN_SUPPRESSIONS +

@@ -15,6 +15,9 @@ const std::string& DemoDatabasePath();
 // it; its text goes to `shownText` when given.
 void AnswerMessageBox(const QString& button, QString* shownText = nullptr);
 
+// `text` as one word of a shell command, whatever characters it holds.
+std::string ShellWord(const std::string& text);
+
 // Runs the host executable with `args` (its output to `output`); its exit
 // status.
 int RunHostProgram(const std::string& args, std::string* output = nullptr);

@@ -68,6 +68,40 @@ TEST(HostRunTest, BadOptionsAndDatabasesGiveAMessageAndAFailureStatus) {
   fs::remove(empty);
 }
 
+// The names of the files below `folder`, sub-folders included.
+std::set<std::string> FilesBelow(const fs::path& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (!entry.is_directory()) files.insert(fs::relative(entry.path(), folder).string());
+  return files;
+}
+
+TEST(HostRunTest, ADatabasePathOpensTheFileItNamesWhateverItsCharacters) {
+  // Relative to the folder the host starts in, as a user types them.
+  const std::string names[] = {
+      "sub/a;b.db",           "x=1;Provider=Other.db", "say \"hi\" it's.db",
+      " blank ends .db",      "预算 数据库.db",        ":memory:",
+      "file:demo.db?mode=ro",
+  };
+  const fs::path folder = TempFile("paths");
+  const fs::path shot = TempFile("paths.png");
+  const fs::path started = fs::current_path();
+  for (const std::string& name : names) {
+    fs::remove_all(folder);
+    fs::create_directories((folder / name).parent_path());
+    fs::copy_file(DemoDatabasePath(), folder / name);
+    fs::current_path(folder);
+    std::string output;
+    const int status = RunHostProgram(
+        "--offscreen --db " + ShellWord(name) + " --screenshot " + shot.string(), &output);
+    fs::current_path(started);
+    EXPECT_EQ(status, 0) << name << ": " << output;
+    EXPECT_EQ(FilesBelow(folder), std::set<std::string>{name}) << "no other file is made";
+  }
+  fs::remove_all(folder);
+  fs::remove(shot);
+}
+
 TEST(HostRunTest, TheFirstRunMakesTheDemoDatabaseInTheUsersDataFolder) {
   const fs::path data = TempFile("xdg");
   fs::remove_all(data);
