@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/vcl/FormResourceLoader.h"
 #include "shell/untClassRegist.h"
+#include "shell/untFormResources.h"
 #include "shell/untPlugInEntry.h"
 
 void InitialisePlugInUnits(std::span<const TUnitInitialiser> WindowUnits) {
+  SetFormResourceLookup(FindPlugInFormResource);
   CreateClassRegistry();
   CreateResRefManager();
   for (TUnitInitialiser initialise : WindowUnits) {
@@ -23,4 +26,5 @@ void FinalisePlugInUnits() {
   if (DllProc) DllProc(0);
   FreeResRefManager();
   FreeClassRegistry();
+  SetFormResourceLookup(nullptr);
 }

@@ -1,8 +1,9 @@
-// The order in which the library's units start and stop: at load the class
-// registry, the window reference manager and the window units' class
-// registrations, then the library's main block; at unload the entry-point
-// notification first (Application and Screen back to the library's own), then
-// the finalisations in reverse order.
+// The order in which the library's units start and stop: at load the form
+// resources handed to the form-resource loader, the class registry, the window
+// reference manager and the window units' class registrations, then the
+// library's main block; at unload the entry-point notification first
+// (Application and Screen back to the library's own), then the finalisations
+// in reverse order.
 #pragma once
 
 #include <span>

@@ -6,7 +6,6 @@
 #include "platform/vcl/ComponentClasses.h"
 #include "platform/vcl/FormResourceParser.h"
 #include "platform/vcl/Published.h"
-#include "resources/FormResources.h"
 
 namespace {
 TFormResourceLookup& CurrentLookup() {
@@ -15,10 +14,8 @@ TFormResourceLookup& CurrentLookup() {
 }
 
 std::optional<TFormResourceSource> FindResource(const std::string& className) {
-  if (CurrentLookup()) return CurrentLookup()(className);
-  const TEmbeddedFormResource* embedded = FindEmbeddedFormResource(className);
-  if (!embedded) return std::nullopt;
-  return TFormResourceSource{embedded->FileName, std::string(embedded->Text, embedded->Size)};
+  if (!CurrentLookup()) return std::nullopt;
+  return CurrentLookup()(className);
 }
 
 bool SameNoCase(const std::string& a, const std::string& b) {

@@ -1,7 +1,8 @@
 // Applies form resources to a root component (a form).
 //
 // For the root's class and each ancestor below `baseClass`, base first, the
-// resource named after the class is read (FormResources.h), and:
+// resource named after the class is read (from the lookup the application
+// sets, SetFormResourceLookup), and:
 // - `object Name: TClass` creates a component of that registered class
 //   (ComponentClasses.h) owned by the root, named Name, enclosed by the
 //   object around it (SetParentComponent: a control's parent, a menu item's
@@ -31,8 +32,8 @@ struct TFormResourceSource {
   std::string FileName;
   std::string Text;
 };
-// Where resources come from: the compiled-in ones unless a lookup is set
-// (tests set one with their own small resources). Returns the lookup in force
-// before; an empty lookup restores the compiled-in resources.
+// Where resources come from: the application sets the lookup over its own
+// resources (tests set one with their own small resources). Returns the
+// lookup in force before; with an empty lookup no resource is found.
 using TFormResourceLookup = std::function<std::optional<TFormResourceSource>(const std::string&)>;
 TFormResourceLookup SetFormResourceLookup(TFormResourceLookup lookup);

@@ -6,6 +6,8 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Edit.h"
+#include "platform/vcl/FormResourceLoader.h"
+#include "shell/untFormResources.h"
 #include "shell/wnBsDialog.h"
 
 namespace {
@@ -14,6 +16,7 @@ class DialogTest : public QtFixture {
  protected:
   void SetUp() override {
     QtFixture::SetUp();
+    previousLookup_ = SetFormResourceLookup(FindPlugInFormResource);
     dialog_.reset(New<TfrmBsDialog>(nullptr));
     first_ = AddEdit(10);
     second_ = AddEdit(40);
@@ -21,6 +24,7 @@ class DialogTest : public QtFixture {
   }
   void TearDown() override {
     dialog_.reset();
+    SetFormResourceLookup(std::move(previousLookup_));
     QtFixture::TearDown();
   }
 
@@ -42,6 +46,7 @@ class DialogTest : public QtFixture {
 
   // The abort timers go with the test, so that none fires after it.
   QObject testScope_;
+  TFormResourceLookup previousLookup_;
   TOwned<TfrmBsDialog> dialog_;
   TEdit* first_ = nullptr;
   TEdit* second_ = nullptr;

@@ -1,8 +1,8 @@
 #include "TestWindows.h"
 
 #include "platform/vcl/Published.h"
-#include "resources/FormResources.h"
 #include "shell/untClassRegist.h"
+#include "shell/untFormResources.h"
 
 QS_IMPLEMENT_COMPONENT(TfrmTestChild, TfrmBsCld, {})
 QS_IMPLEMENT_COMPONENT(TfrmTestDialog, TfrmBsDialog, TfrmTestDialog::RegisterPublished(c))
@@ -41,9 +41,7 @@ std::optional<TFormResourceSource> FindTestResource(const std::string& className
   if (className == "TfrmTestChild") return TFormResourceSource{"TfrmTestChild.dfm", kChildResource};
   if (className == "TfrmTestDialog")
     return TFormResourceSource{"TfrmTestDialog.dfm", kDialogResource};
-  const TEmbeddedFormResource* embedded = FindEmbeddedFormResource(className);
-  if (!embedded) return std::nullopt;
-  return TFormResourceSource{embedded->FileName, std::string(embedded->Text, embedded->Size)};
+  return FindPlugInFormResource(className);
 }
 }  // namespace
 
