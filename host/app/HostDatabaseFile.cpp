@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "host/app/HostStartError.h"
 #include "host/database/DemoData.h"
 #include "host/database/HostSchema.h"
+#include "platform/db/ADOConnection.h"
 
 namespace fs = std::filesystem;
 
@@ -60,27 +62,69 @@ void CreateDemo(const std::string& path) {
   }
 }
 
-void Check(const std::string& path) {
-  TDatabase db = Open(path, SQLITE_OPEN_READWRITE);
-  const auto damaged = [&] {
-    return THostStartError("数据库文件 " + path + " 已损坏或不是 SQLite 数据库：" +
-                           sqlite3_errmsg(db.get()));
-  };
-  // One lookup statement, prepared once and reset for each object.
+// Why the engine could not read the file, in the user's terms: held locked
+// by another program, damaged, or some other failure of the engine.
+THostStartError Unreadable(const std::string& path, sqlite3* db, int result) {
+  switch (result & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return THostStartError("数据库文件 " + path + " 正被另一个程序锁定，请关闭该程序后再试");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return THostStartError("数据库文件 " + path + " 已损坏或不是 SQLite 数据库：" +
+                             sqlite3_errmsg(db));
+    default:
+      return THostStartError("无法读取数据库文件 " + path + "：" + sqlite3_errmsg(db));
+  }
+}
+
+TStatement Prepare(const std::string& path, sqlite3* db, const char* sql) {
   sqlite3_stmt* prepared = nullptr;
-  const char* sql = "select 1 from sqlite_master where lower(name) = lower(?1)";
-  if (sqlite3_prepare_v2(db.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) throw damaged();
-  const TStatement statement(prepared);
+  const int result = sqlite3_prepare_v2(db, sql, -1, &prepared, nullptr);
+  TStatement statement(prepared);
+  if (result != SQLITE_OK) throw Unreadable(path, db, result);
+  return statement;
+}
+
+void CheckObjects(const std::string& path, sqlite3* db) {
+  // One lookup statement, prepared once and reset for each object.
+  const TStatement statement =
+      Prepare(path, db, "select 1 from sqlite_master where lower(name) = lower(?1)");
   std::string missing;
   for (const char* name : kRequiredObjects) {
     sqlite3_bind_text(statement.get(), 1, name, -1, SQLITE_STATIC);
     const int step = sqlite3_step(statement.get());
-    if (step != SQLITE_ROW && step != SQLITE_DONE) throw damaged();
+    if (step != SQLITE_ROW && step != SQLITE_DONE) throw Unreadable(path, db, step);
     sqlite3_reset(statement.get());
     if (step == SQLITE_DONE) missing += missing.empty() ? name : std::string("、") + name;
   }
   if (!missing.empty())
     throw THostStartError("数据库文件 " + path + " 不是主机数据库，缺少：" + missing);
+}
+
+// The engine's quick check reads every page of the file once (about a
+// tenth of a second for a year of 100,000 quotas), so a damaged page is
+// reported here rather than met later as rows that seem to be missing.
+void CheckPages(const std::string& path, sqlite3* db) {
+  const TStatement statement = Prepare(path, db, "pragma quick_check(1)");
+  const int step = sqlite3_step(statement.get());
+  if (step != SQLITE_ROW) throw Unreadable(path, db, step);
+  std::string report = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  if (report == "ok") return;
+  // The report names the database on a line of its own before the problem.
+  if (report.rfind("***", 0) == 0 && report.find('\n') != std::string::npos)
+    report.erase(0, report.find('\n') + 1);
+  report.resize(std::min(report.find('\n'), report.size()));
+  throw THostStartError("数据库文件 " + path + " 已损坏（完整性检查未通过）：" + report);
+}
+
+void Check(const std::string& path) {
+  TDatabase db = Open(path, SQLITE_OPEN_READWRITE);
+  // A lock another program holds only for a moment is waited out, as every
+  // statement of the connection "Def" does.
+  sqlite3_busy_timeout(db.get(), TADOConnection::kDefaultBusyTimeoutMs);
+  CheckObjects(path, db.get());
+  CheckPages(path, db.get());
 }
 }  // namespace
 

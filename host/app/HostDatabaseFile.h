@@ -7,6 +7,7 @@
 // With `createDemo`, a file that does not exist yet is made (folders too)
 // with the host's schema and the demo data, all or nothing: a failed run
 // leaves no file behind. Any existing file must open as an SQLite database
-// holding the host's tables and views. Raises THostStartError with the file
-// name and the reason.
+// holding the host's tables and views, every page of it sound. Raises
+// THostStartError with the file name and the reason (locked by another
+// program, damaged, not the host's). Checking changes nothing in the file.
 void PrepareHostDatabase(const std::string& path, bool createDemo);

@@ -1,6 +1,8 @@
+#include <sqlite3.h>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "HostFixture.h"
@@ -66,6 +68,78 @@ TEST(HostRunTest, BadOptionsAndDatabasesGiveAMessageAndAFailureStatus) {
   EXPECT_FALSE(fs::exists(missing)) << "a named database that is missing is not made";
   fs::remove(corrupt);
   fs::remove(empty);
+}
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A second program's hold on a database file: its own connection, with a
+// statement of its own run on it.
+struct TOtherProgram {
+  sqlite3* db = nullptr;
+  TOtherProgram(const fs::path& file, const char* sql) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  }
+  ~TOtherProgram() { sqlite3_close(db); }
+};
+
+// Overwrites the first page of an index of the quotas with filler, as a
+// failing disk or a stray write would.
+void DamageAQuotaIndex(const fs::path& file) {
+  int page = 0;
+  int pageSize = 0;
+  {
+    const TOtherProgram reader(file, "select 1");
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(reader.db,
+                       "select rootpage, (select page_size from pragma_page_size) from "
+                       "sqlite_master where type = 'index' and tbl_name = 'busibudget' limit 1",
+                       -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    page = sqlite3_column_int(statement, 0);
+    pageSize = sqlite3_column_int(statement, 1);
+    sqlite3_finalize(statement);
+  }
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+  out << std::string(pageSize, 'Z');
+}
+
+TEST(HostRunTest, ALockedOrDamagedDatabaseIsReportedAndLeftAsItWas) {
+  const fs::path file = TempFile("held.db");
+  const std::string args =
+      "--offscreen --db " + file.string() + " --screenshot " + TempFile("held.png").string();
+  struct TCase {
+    const char* what;
+    bool damaged;
+    bool locked;
+    std::string says;
+  };
+  const TCase cases[] = {
+      {"locked by another program", false, true, "正被另一个程序锁定"},
+      {"an index page overwritten", true, false, "已损坏"},
+  };
+  for (const TCase& c : cases) {
+    fs::remove(file);
+    fs::copy_file(DemoDatabasePath(), file);
+    if (c.damaged) DamageAQuotaIndex(file);
+    // Read before the lock is taken: closing a file of it would drop the
+    // process's locks on it.
+    const std::string before = FileBytes(file);
+    std::string output;
+    {
+      const auto holder =
+          c.locked ? std::make_unique<TOtherProgram>(file, "begin exclusive") : nullptr;
+      EXPECT_EQ(RunHostProgram(args, &output), 1) << c.what << ": " << output;
+    }
+    EXPECT_NE(output.find(c.says), std::string::npos) << c.what << ": " << output;
+    EXPECT_EQ(output.find("database is locked"), std::string::npos) << c.what << ": " << output;
+    EXPECT_TRUE(FileBytes(file) == before) << c.what << ": the file changed";
+  }
+  fs::remove(file);
 }
 
 // The names of the files below `folder`, sub-folders included.
