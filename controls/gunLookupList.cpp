@@ -24,10 +24,18 @@ std::string BaseStatement(std::span<const char* const> statements, int kind) {
   return kind >= 0 && static_cast<size_t>(kind) < statements.size() ? statements[kind] : "";
 }
 
+// The name as a list shows it finds its own row first: a stored name with
+// blanks or control characters around it keeps its code, even beside a
+// row whose name differs only by them. A name given with blanks that its
+// row lacks finds the row by its trimmed form.
 bool CodeByName(const char* table, const char* codeField, const char* nameField,
                 const std::string& name, std::string& code) {
-  return LookupFieldValue(table, codeField, std::string(nameField) + "=" + QuotedStr(Trim(name)),
-                          code);
+  const auto lookup = [&](const std::string& text) {
+    return LookupFieldValue(table, codeField, std::string(nameField) + "=" + QuotedStr(text), code);
+  };
+  if (lookup(name)) return true;
+  const std::string trimmed = Trim(name);
+  return trimmed != name && lookup(trimmed);
 }
 
 constexpr std::array<const char*, 4> kMoneyKindStatements = {
@@ -110,6 +118,13 @@ bool GetIPidByName(const std::string& Name, std::string& IPid) {
 
 bool GetBurIdByName(const std::string& Name, std::string& BurId) {
   return CodeByName("PubBureaux", "Burid", "BurName", Name, BurId);
+}
+
+bool GetFilterCode(const TComboBox& Combo, TNameToCode Lookup, std::string& Code) {
+  Code.clear();
+  const std::string& text = Combo.Text();
+  if (text == kAllEntry || (Combo.ItemIndex() < 0 && text.empty())) return true;
+  return Lookup(text, Code) && !Code.empty();
 }
 
 int FillMoneyKindCombo(TComboBox* Combo, bool AddAll, int Kind, bool Desc,

@@ -26,12 +26,21 @@ bool LookupFieldValue(const std::string& Table, const std::string& Field, const 
 // "name" column raises EDatabaseError and leaves the list empty.
 int FillComboBySql(TComboBox* Combo, const std::string& SQL, bool AddAll);
 
-// The code of the row whose name equals Name (blanks around it trimmed,
-// matched literally); False and an empty code when there is none.
+// The code of the row whose name equals Name as given or, when there is
+// none, Name with the blanks around it trimmed (matched literally); False
+// and an empty code when neither is found.
 bool GetBKidByName(const std::string& Name, std::string& BKid);
 bool GetMidByName(const std::string& Name, std::string& Mid);
 bool GetIPidByName(const std::string& Name, std::string& IPid);
 bool GetBurIdByName(const std::string& Name, std::string& BurId);
+
+using TNameToCode = bool (*)(const std::string& Name, std::string& Code);
+// The code a filter list's selected entry stands for, by Lookup on its
+// text. "<全部>", and a list with no entry selected and no text, stand for
+// every code: True with an empty code. An entry whose name has no code (no
+// row, or a null code) gives False, so that the filter matches nothing
+// rather than everything.
+bool GetFilterCode(const TComboBox& Combo, TNameToCode Lookup, std::string& Code);
 
 // The bottom-level names of one code table, chosen by Kind; Extra is
 // appended to the statement as given (before the ordering). Each gives the

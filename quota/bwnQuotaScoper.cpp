@@ -240,9 +240,10 @@ void TbfrmQuotaScoper::LoadBudgetGrid() {
   TBudgetQueryFilter filter;
   filter.Year = BudgetYear();
   filter.BType = FBType;
-  GetBKidByName(cobbkid->Text(), filter.BKid);
-  GetIPidByName(cobIPid->Text(), filter.IPid);
-  filter.Mid = GetMidCode();
+  // A chosen entry whose code cannot be found lists no quota, never all.
+  filter.NoMatch = !(GetFilterCode(*cobbkid, GetBKidByName, filter.BKid) &&
+                     GetFilterCode(*cobIPid, GetIPidByName, filter.IPid) &&
+                     GetFilterCode(*cobMid, GetMidByName, filter.Mid));
   filter.Symbol = cobSymbol->Text();
   filter.Money = pbnMoney->AsCurrency();
   filter.EidPrefix = GetCurrentEid();

@@ -34,6 +34,7 @@ std::string BudgetGridSql(const TBudgetQueryFilter& Filter) {
   sql += EqualsWhenGiven("IPid", Filter.IPid);
   sql += AndEquals("BType", Filter.BType);
   sql += EqualsWhenGiven("mid", Filter.Mid);
+  if (Filter.NoMatch) sql += " and 1=0";
   if (Filter.Money != Currency() && IsAmountOperator(Filter.Symbol))
     sql += " and budgmoney" + Filter.Symbol + CurrToNumeral(Filter.Money);
   sql += AndBeginsWith("eid", Filter.EidPrefix);

@@ -17,6 +17,8 @@ struct TBudgetQueryFilter {
   std::string BKid;
   std::string IPid;
   std::string Mid;
+  // A chosen filter whose code could not be found: no quota matches.
+  bool NoMatch = false;
   // budgmoney compared by Symbol (>, =, >=, <, <=) with Money; no condition
   // when Money is 0 or Symbol is none of those.
   std::string Symbol;

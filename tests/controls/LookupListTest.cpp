@@ -170,7 +170,7 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class NameToCodeTest : public LookupListTest, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(NameToCodeTest, FindsTheCodeOfTheTrimmedNameLiterally) {
+TEST_P(NameToCodeTest, FindsTheCodeOfTheNameLiterally) {
   const NameCase& c = GetParam();
   std::string code = "stale";
   EXPECT_EQ(c.lookup(c.text, code), c.found);
@@ -190,6 +190,57 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"BKid", GetBKidByName, "追加预算 ", true, "22"},
                       NameCase{"BurId", GetBurIdByName, "国库处", true, "02"}),
     CaseName());
+
+TEST_F(LookupListTest, ANameAsListedFindsItsOwnRowBeforeTheTrimmedOne) {
+  host.Database().Exec(
+      "insert into pubbudgetkind (bkid, bkname, leafflag) values ('31', '结转 ', '0'),"
+      " ('32', '结转\t', '0'), ('33', ' 结转', '0'), ('34', '结转\x01', '0')");
+  FillBudgetKindCombo(combo.get(), false, 1, " order by bkid");
+  const struct {
+    std::string text;
+    const char* code;
+  } cases[] = {
+      {"结转", "23"},
+      {"结转 ", "31"},
+      {"结转\t", "32"},
+      {" 结转", "33"},
+      {"结转\x01", "34"},
+      // Blanks that no stored name has: the trimmed name's row.
+      {"  结转\r\n", "23"},
+  };
+  for (const auto& c : cases) {
+    std::string code;
+    EXPECT_TRUE(GetBKidByName(c.text, code)) << c.text;
+    EXPECT_EQ(code, c.code) << c.text;
+  }
+  // Each entry of the list finds its own code.
+  std::vector<std::string> codes;
+  for (int i = 0; i < combo->Items()->Count(); ++i) {
+    std::string code;
+    GetBKidByName(combo->Items()->Strings(i), code);
+    codes.push_back(code);
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{"21", "22", "23", "31", "32", "33", "34"}));
+}
+
+TEST_F(LookupListTest, AFilterEntryWithoutACodeMatchesNothingAndAllMatchesEverything) {
+  struct Case {
+    std::string text;  // the entry to select; "" for none
+    bool found;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"<全部>", true, ""},  {"", true, ""},        {"基金预算", true, "12"},
+      {"无代码", false, ""}, {"已改名", false, ""},
+  };
+  combo->Items()->SetStrings({"<全部>", "基金预算", "无代码", "已改名"});
+  for (const Case& c : cases) {
+    combo->SetItemIndex(combo->Items()->IndexOf(c.text));
+    std::string code = "stale";
+    EXPECT_EQ(GetFilterCode(*combo, GetMidByName, code), c.found) << c.text;
+    EXPECT_EQ(code, c.code) << c.text;
+  }
+}
 
 TEST_F(LookupListTest, LookupFieldValueStatementAndBlankCondition) {
   std::string value = "stale";

@@ -1,4 +1,5 @@
 // Which quota rows a batch divides, and what it does when it divides none.
+#include "platform/vcl/ComboBox.h"
 #include "quota_batch/BatchFixture.h"
 
 namespace {
@@ -101,5 +102,28 @@ TEST_F(BatchDividTest, AnOpenTransactionOnDefStopsTheBatchSilentlyAndTheWindowRe
   EXPECT_TRUE(Divids().empty());
   // The refresh reloaded the grid, which cleared the tick.
   EXPECT_NE(BudgetGridManager->GetCellText(Window().dtbBudget, 0, "chk"), "True");
+}
+TEST_F(BatchDividTest, ASourceWhoseNameEndsInABlankKeepsTheOtherSourcesOutOfTheBatch) {
+  host.Database().Exec("update pubbudgetkind set bkname='年初预算 ' where bkid='21'");
+  StoreQuota(Quota(1, "4"));
+  // A quota of source 22, which the list of 控制数 does not offer.
+  host.Database().Exec(
+      "insert into busibudget (datayear,BudgId,btype,eid,bid,iid,bkid,ipid,mid,issecret,"
+      "budgmoney) values (" +
+      std::to_string(kYear) + ",'Q2','0','001001','2050102','P02','22','2','11','1',3)");
+  OpenWindow();
+  ASSERT_EQ(Window().cobbkid->Text(), "年初预算 ");
+  TNextGrid* grid = Window().dtbBudget;
+  ASSERT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(BudgetGridManager->GetCellText(grid, 0, "iid"), "P01");
+  TickAll();
+  TakeMessages();
+
+  ClickBatch();
+
+  EXPECT_EQ(Divids(), (std::vector<std::string>{"1|P01|20|40000"}));
+  const std::vector<TShownMessageBox> shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text, "自动批量划分为授权支付成功！");
 }
 }  // namespace

@@ -1,6 +1,8 @@
 // The filters above the unit tree and the 未划分/已划分 choice, chosen as the
 // user chooses them: each narrows the quota grid to the quotas its condition
 // admits, checked against the view on the database.
+#include <sqlite3.h>
+
 #include <functional>
 
 #include "QuotaWindowFixture.h"
@@ -9,6 +11,7 @@
 #include "platform/vcl/CheckBoxes.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/TreeView.h"
 
 namespace {
@@ -228,6 +231,76 @@ TEST_F(QuotaWindowFilterTest, DividedAndUndividedViewsSplitByTheRemainingAmount)
   EXPECT_FALSE(Window().rbtDividOk->Checked());
   EXPECT_EQ(DataRowCount(Budget()), undivided);
   EXPECT_EQ(undivided, ViewCount(" and btype='0' and bkid='21' and sparemoney<>0"));
+}
+
+// A code-table name as the host may hold it, with blanks or control
+// characters around it: the combo shows it, and choosing it narrows the
+// quota grid to its code.
+TEST_F(QuotaWindowFilterTest, ANameWithBlanksOrControlCharactersNarrowsToItsOwnCode) {
+  struct Case {
+    TComboBox* TbfrmQuotaScoper::*combo;
+    const char* table;
+    const char* code;
+    const char* name;
+    const char* value;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {&TbfrmQuotaScoper::cobbkid, "pubbudgetkind", "bkid", "bkname", "21", "年初预算 "},
+      {&TbfrmQuotaScoper::cobbkid, "pubbudgetkind", "bkid", "bkname", "22", " 追加预算\x01"},
+      {&TbfrmQuotaScoper::cobMid, "pubmoneykind", "mid", "mname", "11", "一般公共预算\t"},
+      {&TbfrmQuotaScoper::cobIPid, "PubIncomePay", "ipid", "ipname", "12", "项目支出\r\n"},
+  };
+  FillDemoDatabase();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    host_.Database().Exec(std::string("update ") + c.table + " set " + c.name + "='" + c.shown +
+                          "' where " + c.code + "='" + c.value + "'");
+    ShowWindow();
+    Window().trvList->UserSelect(Window().trvList->Items()->GetFirstNode());
+    Window().cobBType->UserChoose(1);
+    Window().cobbkid->UserChoose(0);
+    TComboBox& combo = *(Window().*c.combo);
+    const int index = combo.Items()->IndexOf(c.shown);
+    ASSERT_GE(index, 0);
+    combo.UserChoose(index);
+    EXPECT_EQ(combo.Text(), c.shown);
+    const std::string condition = std::string(" and btype='1' and sparemoney<>0 and ") + c.code;
+    ExpectEveryRow(c.code, Is(c.value), c.table);
+    EXPECT_EQ(DataRowCount(Budget()), ViewCount(condition + "='" + c.value + "'"));
+    // Other codes have quotas the filter keeps out.
+    ASSERT_GT(ViewCount(condition + "<>'" + c.value + "'"), 0);
+    Window().UserClose();
+    host_.ProcessMessages();
+  }
+}
+
+TEST_F(QuotaWindowFilterTest, ANameRenamedMeanwhileListsNoQuotaRatherThanAll) {
+  OpenOnTopNode();
+  Window().cobBType->UserChoose(1);
+  TComboBox& sources = *Window().cobbkid;
+  ChooseByCode(sources, "pubbudgetkind", "bkid", "bkname", "22");
+  ASSERT_GT(DataRowCount(Budget()), 0);
+  // Another user renames the source the list shows.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(host_.Database().Path().c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(other, "update pubbudgetkind set bkname='追加预算（调整）' where bkid='22'",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(other);
+
+  Window().trvList->UserSelect(NodeOf(kFirstLeaf));
+
+  // The unit has quotas of 预算数, which a dropped filter would list.
+  ASSERT_GT(DbCount("select count(*) from vwBalaPidBudgetName where datayear=2024 and "
+                    "budgmoney>0 and btype='1' and sparemoney<>0 and eid like '001003001001%'"),
+            0);
+  EXPECT_EQ(sources.Text(), "追加预算");
+  EXPECT_EQ(Budget().RowCount(), 0);
+  EXPECT_EQ(Divid().RowCount(), 0);
+  EXPECT_FALSE(Window().mitmAutoDivid->Enabled());
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{});
 }
 
 }  // namespace
