@@ -1,7 +1,7 @@
 #include "platform/cell/Cell.h"
 
-#include "platform/cell/Utf16.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf8.h"
 
 QS_IMPLEMENT_COMPONENT(TCell, TComponent, {})
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cell/Utf16.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 

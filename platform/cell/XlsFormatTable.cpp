@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/cell/Utf16.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 

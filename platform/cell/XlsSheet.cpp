@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/cell/Utf16.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf8.h"
 
 bool XlsRange::Overlaps(const XlsRange& other) const {
   return firstCol <= other.lastCol && other.firstCol <= lastCol && firstRow <= other.lastRow &&

@@ -9,5 +9,3 @@ std::string Utf8ToGbk(std::string_view utf8);
 std::string GbkToUtf8(std::string_view gbk);
 // GBK to UTF-8 where each byte that does not convert becomes '?'.
 std::string GbkToUtf8Replacing(std::string_view gbk);
-
-bool IsValidUtf8(std::string_view text);

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Gbk.h"
 #include "platform/rtl/Text.h"
+#include "platform/rtl/Utf8.h"
 
 QS_IMPLEMENT_CLASS(TIniFile, TObject)
 

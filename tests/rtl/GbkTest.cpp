@@ -4,6 +4,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Gbk.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 

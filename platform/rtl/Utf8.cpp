@@ -1,11 +1,10 @@
-#include "platform/cell/Utf16.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
+constexpr char16_t kReplacement = 0xFFFD;
+}  // namespace
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes the code point starting at text[pos] and advances pos past it.
-char32_t DecodeOne(const std::string& text, size_t& pos) {
+std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;
   int extra = 0;
@@ -18,30 +17,37 @@ char32_t DecodeOne(const std::string& text, size_t& pos) {
   } else if ((lead & 0xF8) == 0xF0) {
     extra = 3, point = lead & 0x07, least = 0x10000;
   } else {
-    return kReplacement;
+    return std::nullopt;
   }
   for (int i = 0; i < extra; ++i) {
     if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80)
-      return kReplacement;
+      return std::nullopt;
     point = (point << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
   }
   const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-  if (point < least || point > 0x10FFFF || surrogate) return kReplacement;
+  if (point < least || point > 0x10FFFF || surrogate) return std::nullopt;
   return point;
 }
 
-}  // namespace
+bool IsValidUtf8(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size())
+    if (!DecodeUtf8(text, pos)) return false;
+  return true;
+}
 
-std::u16string Utf8ToUtf16(const std::string& text) {
+std::u16string Utf8ToUtf16(std::string_view text) {
   std::u16string result;
   result.reserve(text.size());
   size_t pos = 0;
   while (pos < text.size()) {
-    const char32_t point = DecodeOne(text, pos);
-    if (point < 0x10000) {
-      result.push_back(static_cast<char16_t>(point));
+    const std::optional<char32_t> point = DecodeUtf8(text, pos);
+    if (!point) {
+      result.push_back(kReplacement);
+    } else if (*point < 0x10000) {
+      result.push_back(static_cast<char16_t>(*point));
     } else {
-      const char32_t offset = point - 0x10000;
+      const char32_t offset = *point - 0x10000;
       result.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
       result.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
     }
