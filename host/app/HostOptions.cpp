@@ -7,6 +7,9 @@
 #include "host/app/HostStartError.h"
 
 namespace {
+// The figure types the host offers: 控制数, 预算数 and 临时指标.
+constexpr int kLastBTypePosition = 2;
+
 int IntegerOf(const std::string& option, const std::string& value, int low, int high) {
   int number = 0;
   const char* end = value.data() + value.size();
@@ -44,8 +47,8 @@ const std::map<std::string, TValueOption>& ValueOptions() {
       {"--status-flag", [](THostOptions& o, auto& n, auto& v) { o.StatusFlag = FlagOf(n, v); }},
       {"--confirm-delete",
        [](THostOptions& o, auto& n, auto& v) { o.ConfirmDeleteFlag = FlagOf(n, v); }},
-      {"--btype",
-       [](THostOptions& o, auto& n, auto& v) { o.DefaultBType = IntegerOf(n, v, 0, 99); }},
+      {"--btype", [](THostOptions& o, auto& n,
+                     auto& v) { o.DefaultBType = IntegerOf(n, v, 0, kLastBTypePosition); }},
       {"--plugin", [](THostOptions& o, auto& n, auto& v) { o.PlugInPath = TextOf(n, v); }},
       {"--screenshot", [](THostOptions& o, auto& n, auto& v) { o.ScreenshotPath = TextOf(n, v); }},
   };
@@ -95,7 +98,7 @@ std::string HostUsage() {
          "  --plea-flag 0|1        允许实拨支付（默认 0）\n"
          "  --status-flag 0|1      批量划分的状态标志（默认 1）\n"
          "  --confirm-delete 0|1   删除前确认（默认 1）\n"
-         "  --btype N              默认指标类型的位置（默认 0）\n"
+         "  --btype 0|1|2          默认指标类型的位置（默认 0）\n"
          "  --plugin PATH          插件库（默认：可执行文件旁的 libQuotaScoper.so）\n"
          "  --offscreen            不使用显示器运行\n"
          "  --screenshot FILE.png  打开窗口，保存主窗口图片后退出\n";

@@ -76,7 +76,17 @@ void THostSession::ReadLogin(const THostOptions& options) {
                                                  : "用户 " + options.UserId + " 不存在");
   if (options.Year) {
     login_.Year = *options.Year;
-    return;
+    const std::string year = std::to_string(login_.Year);
+    if (FirstRow(def_, "select 1 from busibudget where datayear = " + year + " limit 1",
+                 [](TADOQuery&) {}))
+      return;
+    std::string years;
+    FirstRow(def_,
+             "select group_concat(datayear, '、') as years from"
+             " (select distinct datayear from busibudget order by datayear)",
+             [&](TADOQuery& q) { years = q.FieldByName("years")->AsString(); });
+    throw THostStartError("数据库中没有 " + year + " 年度的指标" +
+                          (years.empty() ? "" : "（有指标的年度：" + years + "）"));
   }
   FirstRow(def_, "select max(DataYear) as year from busibudget", [&](TADOQuery& q) {
     if (!q.FieldByName("year")->IsNull()) login_.Year = q.FieldByName("year")->AsInteger();

@@ -30,8 +30,9 @@ class THostSession {
  public:
   static constexpr int32_t kPlugInHandle = 1;
 
-  // Raises THostStartError when "Def" does not open, or the unit, the user
-  // or a budget year is not in the database.
+  // Raises THostStartError when "Def" does not open, the unit or the user
+  // is not in the database, or it holds no quotas of the chosen year (or of
+  // any year, when none is chosen).
   THostSession(const THostOptions& options, const std::string& databasePath,
                TApplication* application, TScreen* screen);
   ~THostSession();

@@ -64,6 +64,8 @@ TEST(HostOptionsTest, RefusesWhatItCannotUseNamingTheOption) {
       {"--plea-flag", "yes"},
       {"--offscreen=1"},
       {"--btype", "-1"},
+      {"--btype", "3"},
+      {"--btype=99"},
   };
   for (const auto& args : cases) {
     try {

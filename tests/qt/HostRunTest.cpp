@@ -34,6 +34,11 @@ TEST(HostRunTest, TheScreenshotShowsTheFrameWithThePlugInsWindow) {
   EXPECT_GT(colours.size(), 50u);
 }
 
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct TFailedStart {
   const char* what;
   std::string args;
@@ -53,6 +58,9 @@ TEST(HostRunTest, BadOptionsAndDatabasesGiveAMessageAndAFailureStatus) {
       {"option without value", "--db", 2, "--db"},
       {"year out of range", "--year 20240", 2, "--year"},
       {"flag not 0 or 1", "--bureau-flag 2", 2, "--bureau-flag"},
+      {"figure type out of range", "--btype 99" + shot, 2, "选项 --btype 需要 0 到 2 之间的整数"},
+      {"year without quotas", "--db " + DemoDatabasePath() + " --year 2031" + shot, 1,
+       "数据库中没有 2031 年度的指标（有指标的年度：2024）"},
       {"missing database", "--db " + missing.string() + shot, 1, missing.string()},
       {"corrupt database", "--db " + corrupt.string() + shot, 1, "已损坏"},
       {"not the host's database", "--db " + empty.string() + shot, 1, "缺少"},
@@ -60,19 +68,16 @@ TEST(HostRunTest, BadOptionsAndDatabasesGiveAMessageAndAFailureStatus) {
       {"missing plug-in", "--db " + DemoDatabasePath() + " --plugin /nonexistent.so" + shot, 1,
        "/nonexistent.so"},
   };
+  const std::string demoBefore = FileBytes(DemoDatabasePath());
   for (const TFailedStart& c : cases) {
     std::string output;
     EXPECT_EQ(RunHostProgram(c.args, &output), c.status) << c.what << ": " << output;
     EXPECT_NE(output.find(c.message), std::string::npos) << c.what << ": " << output;
   }
   EXPECT_FALSE(fs::exists(missing)) << "a named database that is missing is not made";
+  EXPECT_TRUE(FileBytes(DemoDatabasePath()) == demoBefore) << "a failed start changes nothing";
   fs::remove(corrupt);
   fs::remove(empty);
-}
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A second program's hold on a database file: its own connection, with a
