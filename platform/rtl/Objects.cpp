@@ -3,17 +3,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
 
-namespace {
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-}  // namespace
-
 bool TClass::NoCaseLess::operator()(const std::string& a, const std::string& b) const {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const char x = AsciiLower(a[i]), y = AsciiLower(b[i]);
-    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  }
-  return a.size() < b.size();
+  return CompareText(a, b) < 0;
 }
 
 TClass::TClass(const char* name, const TClass* parent, TComponentFactory factory)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Text.h"
 #include "platform/vcl/ComponentClasses.h"
 #include "platform/vcl/FormResourceParser.h"
 #include "platform/vcl/Published.h"
@@ -16,15 +17,6 @@ TFormResourceLookup& CurrentLookup() {
 std::optional<TFormResourceSource> FindResource(const std::string& className) {
   if (!CurrentLookup()) return std::nullopt;
   return CurrentLookup()(className);
-}
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto low = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch; };
-    if (low(a[i]) != low(b[i])) return false;
-  }
-  return true;
 }
 
 class TFormLoader : public TFormReadContext {
@@ -54,7 +46,7 @@ class TFormLoader : public TFormReadContext {
   TComponent& Root() const override { return root_; }
   void Defer(std::function<void()> fixup) override { fixups_.push_back(std::move(fixup)); }
   TComponent* FindComponent(const std::string& name) const override {
-    if (SameNoCase(name, root_.Name())) return &root_;
+    if (SameText(name, root_.Name())) return &root_;
     return root_.FindComponent(name);
   }
   void Apply(TObject& target, const std::vector<TPropAssignment>& properties) override {
@@ -67,7 +59,7 @@ class TFormLoader : public TFormReadContext {
   }
 
   void ReadRoot(const TResObject& tree, const TClass& resourceClass) {
-    if (!SameNoCase(tree.ClassName, resourceClass.ClassName()))
+    if (!SameText(tree.ClassName, resourceClass.ClassName()))
       Fail(tree.Line,
            "The resource of " + resourceClass.ClassName() + " describes class " + tree.ClassName);
     root_.SetName(tree.Name);
@@ -87,7 +79,7 @@ class TFormLoader : public TFormReadContext {
   TComponent* FindInherited(const TResObject& object) {
     TComponent* component = root_.FindComponent(object.Name);
     if (!component) Fail(object.Line, "Inherited component " + object.Name + " not found");
-    if (!SameNoCase(component->ClassName(), object.ClassName))
+    if (!SameText(component->ClassName(), object.ClassName))
       Fail(object.Line, "Inherited component " + object.Name + " is a " + component->ClassName() +
                             ", not a " + object.ClassName);
     return component;
