@@ -28,8 +28,6 @@ constexpr char kMidAllocatedOnly[] = "21";
 constexpr char kMidAllocatable[] = "11";
 // Allocated payment is offered for units of at most this many characters.
 constexpr size_t kMaxAllocatedEidLength = 6;
-// The over-allocation notice comes below this remainder (1/10000 units).
-constexpr double kOverAllocationMargin = -15;
 
 size_t CharacterCount(const std::string& text) {
   size_t count = 0;
@@ -170,11 +168,14 @@ void TbfrmDividEdit::ProposeWholeRemainder() {
 
 int TbfrmDividEdit::DisplayUnit() const { return cbUnit->ItemIndex(); }
 
+// Shown in the stored unit (万元), an amount is taken exactly as it is.
 Currency TbfrmDividEdit::FromStoredUnit(Currency amount) const {
+  if (DisplayUnit() == muTenThousandYuan) return amount;
   return CurrFromDouble(ConvertMoneyUnit(muTenThousandYuan, DisplayUnit(), amount.ToDouble()));
 }
 
 Currency TbfrmDividEdit::ToStoredUnit(Currency amount) const {
+  if (DisplayUnit() == muTenThousandYuan) return amount;
   return CurrFromDouble(ConvertMoneyUnit(DisplayUnit(), muTenThousandYuan, amount.ToDouble()));
 }
 
@@ -201,7 +202,8 @@ bool TbfrmDividEdit::ReportNegative(const TPBNumEdit& left) const {
 }
 
 bool TbfrmDividEdit::ReportOverAllocation() const {
-  if (GetSpareMoney() >= kOverAllocationMargin) return false;
+  // The amounts are exact money: any excess, down to one 1/10000, is one.
+  if (GetSpareMoney() >= 0) return false;
   Application->MessageBox("超出可用指标金额。", SInfoCaption, MB_OK | MB_ICONINFORMATION);
   return true;
 }

@@ -80,7 +80,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Top = 6
       Width = 121
       Height = 20
-      Decimals = 2
+      Decimals = 4
       Alignment = taRightJustify
       Enabled = False
       TabStop = False
@@ -97,7 +97,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Top = 6
       Width = 121
       Height = 20
-      Decimals = 2
+      Decimals = 4
       Alignment = taRightJustify
       TabOrder = 0
       OnExit = pbnCurAccMoneyExit
@@ -122,7 +122,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Top = 6
       Width = 121
       Height = 20
-      Decimals = 2
+      Decimals = 4
       Alignment = taRightJustify
       Enabled = False
       TabStop = False
@@ -140,7 +140,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Top = 6
       Width = 121
       Height = 20
-      Decimals = 2
+      Decimals = 4
       Alignment = taRightJustify
       TabOrder = 0
       OnExit = pbnCurDirMoneyExit
@@ -196,7 +196,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Top = 6
       Width = 121
       Height = 20
-      Decimals = 2
+      Decimals = 4
       Alignment = taRightJustify
       Enabled = False
       TabStop = False
@@ -213,7 +213,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Top = 6
       Width = 121
       Height = 20
-      Decimals = 2
+      Decimals = 4
       Alignment = taRightJustify
       TabOrder = 0
       OnExit = pbnCurPleaMoneyExit
@@ -273,7 +273,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
     Top = 150
     Width = 121
     Height = 20
-    Decimals = 2
+    Decimals = 4
     NumberFormat = nfThousands
     Alignment = taRightJustify
     Enabled = False
@@ -286,7 +286,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
     Top = 150
     Width = 121
     Height = 20
-    Decimals = 2
+    Decimals = 4
     NumberFormat = nfThousands
     Alignment = taRightJustify
     Enabled = False

@@ -322,10 +322,10 @@ TEST_P(DivisionDialogLayoutTest, TypingAsItOpensReplacesTheProposalAndTabSelects
     ASSERT_TRUE(authorised->hasFocus());
     QTest::keyClicks(authorised, "1.5");
     QTest::keyClick(authorised, Qt::Key_Tab);
-    EXPECT_EQ(authorised->text(), QString("1.50"));
+    EXPECT_EQ(authorised->text(), QString("1.5000"));
     EXPECT_TRUE(direct->hasFocus());
     EXPECT_EQ(direct->selectedText(), direct->text());
-    EXPECT_EQ(WidgetAs<QLineEdit>(Control(dialog, "pbnSpareMoney"))->text(), QString("0.00"));
+    EXPECT_EQ(WidgetAs<QLineEdit>(Control(dialog, "pbnSpareMoney"))->text(), QString("0.0000"));
   });
 }
 

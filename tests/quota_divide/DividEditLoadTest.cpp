@@ -29,13 +29,13 @@ TEST_P(ProposalTest, WholeRemainderGoesToOnePaymentMethod) {
   quota.Mid = c.mid;
   StoreQuota(quota);
   RunDialog(quota, [&](TbfrmDividEdit& d) {
-    EXPECT_EQ(d.pbnBudgetMoney->Value(), "100.00");
-    EXPECT_EQ(d.pbnCurAccMoney->Value(), c.proposedIn == "acc" ? "100.00" : "0.00");
-    EXPECT_EQ(d.pbnCurDirMoney->Value(), c.proposedIn == "dir" ? "100.00" : "0.00");
-    EXPECT_EQ(d.pbnCurPleaMoney->Value(), c.proposedIn == "plea" ? "100.00" : "0.00");
+    EXPECT_EQ(d.pbnBudgetMoney->Value(), "100.0000");
+    EXPECT_EQ(d.pbnCurAccMoney->Value(), c.proposedIn == "acc" ? "100.0000" : "0.0000");
+    EXPECT_EQ(d.pbnCurDirMoney->Value(), c.proposedIn == "dir" ? "100.0000" : "0.0000");
+    EXPECT_EQ(d.pbnCurPleaMoney->Value(), c.proposedIn == "plea" ? "100.0000" : "0.0000");
     for (TPBNumEdit* existing : {d.pbnAccMoney, d.pbnDirMoney, d.pbnPleaMoney})
-      EXPECT_EQ(existing->Value(), "0.00");
-    EXPECT_EQ(d.pbnSpareMoney->Value(), "0.00");
+      EXPECT_EQ(existing->Value(), "0.0000");
+    EXPECT_EQ(d.pbnSpareMoney->Value(), "0.0000");
     // Fund nature "21" is divided to allocated payment only.
     EXPECT_EQ(d.pbnCurAccMoney->Enabled(), c.mid != "21");
     EXPECT_EQ(d.pbnCurDirMoney->Enabled(), c.mid != "21");
@@ -64,15 +64,15 @@ TEST_F(DivideTest, StoredDivisionsFillExistingAndCurrentAmounts) {
   otherType.BType = "1";
   StoreDivid(otherType, "9", "10", "5");
   RunDialog(quota, [](TbfrmDividEdit& d) {
-    EXPECT_EQ(d.pbnAccMoney->Value(), "30.00");
-    EXPECT_EQ(d.pbnCurAccMoney->Value(), "30.00");
-    EXPECT_EQ(d.pbnDirMoney->Value(), "70.00");
-    EXPECT_EQ(d.pbnCurDirMoney->Value(), "70.00");
-    EXPECT_EQ(d.pbnCurPleaMoney->Value(), "0.00");
+    EXPECT_EQ(d.pbnAccMoney->Value(), "30.0000");
+    EXPECT_EQ(d.pbnCurAccMoney->Value(), "30.0000");
+    EXPECT_EQ(d.pbnDirMoney->Value(), "70.0000");
+    EXPECT_EQ(d.pbnCurDirMoney->Value(), "70.0000");
+    EXPECT_EQ(d.pbnCurPleaMoney->Value(), "0.0000");
     EXPECT_EQ(d.lblAcc->Hint(), "7");
     EXPECT_EQ(d.lblDir->Hint(), "8");
     EXPECT_EQ(d.lblPlea->Hint(), "");
-    EXPECT_EQ(d.pbnSpareMoney->Value(), "0.00");
+    EXPECT_EQ(d.pbnSpareMoney->Value(), "0.0000");
     PressClose(d);
   });
 }
@@ -83,9 +83,9 @@ TEST_F(DivideTest, KeyWithSingleQuoteFindsItsDivisionsLiterally) {
   StoreQuota(quota);
   StoreDivid(quota, "3", "20", "25");
   RunDialog(quota, [](TbfrmDividEdit& d) {
-    EXPECT_EQ(d.pbnCurAccMoney->Value(), "25.00");
+    EXPECT_EQ(d.pbnCurAccMoney->Value(), "25.0000");
     EXPECT_EQ(d.lblAcc->Hint(), "3");
-    EXPECT_EQ(d.pbnSpareMoney->Value(), "75.00");
+    EXPECT_EQ(d.pbnSpareMoney->Value(), "75.0000");
     PressClose(d);
   });
   EXPECT_TRUE(TakeMessages().empty());
@@ -98,7 +98,7 @@ TEST_F(DivideTest, UnreadableDivisionsAreReportedAndNothingIsSaved) {
   RunDialog(quota, [this](TbfrmDividEdit& d) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"读取已划分指标失败，不能保存划分！"});
     EXPECT_FALSE(d.btnOk->Enabled());
-    EXPECT_EQ(d.pbnCurDirMoney->Value(), "0.00");
+    EXPECT_EQ(d.pbnCurDirMoney->Value(), "0.0000");
     PressSave(d);
     EXPECT_TRUE(IsOpen(d));
     PressClose(d);

@@ -84,11 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "0",
                   {{"acc", "-5"}},
                   {kNegative, kOverRemainder, kNotWhole},
-                  "-5.00"},
-        CheckCase{
-            "AmountsShortOfTheTotal", "P01", "21", "1", {{"plea", "99.99"}}, {kNotWhole}, "0.01"},
+                  "-5.0000"},
+        CheckCase{"AmountsShortOfTheTotal",
+                  "P01",
+                  "21",
+                  "1",
+                  {{"plea", "99.9900"}},
+                  {kNotWhole},
+                  "0.0100"},
         // The sum matches, but direct became -10.00.
-        CheckCase{"NegativeAmount", "", "11", "0", {{"acc", "110"}}, {kNegative}, "0.00"}),
+        CheckCase{"NegativeAmount", "", "11", "0", {{"acc", "110"}}, {kNegative}, "0.0000"}),
     CaseName());
 
 TEST_F(DivideTest, ShortOfTheTotalMovesTheFocusToTheAuthorisedAmount) {
@@ -246,8 +251,8 @@ TEST_F(DivideTest, FailingSecondInsertRollsBackTheFirst) {
     EXPECT_FALSE(InDefTrans());
     // The hourglass of the save is gone again.
     EXPECT_EQ(host.Backend().Cursors(), (std::vector<TCursor>{crHourGlass, crDefault}));
-    EXPECT_EQ(d.pbnCurAccMoney->Value(), "60.00");
-    EXPECT_EQ(d.pbnCurDirMoney->Value(), "40.00");
+    EXPECT_EQ(d.pbnCurAccMoney->Value(), "60.0000");
+    EXPECT_EQ(d.pbnCurDirMoney->Value(), "40.0000");
     PressClose(d);
   });
   EXPECT_TRUE(Divids().empty());

@@ -91,9 +91,9 @@ TEST_F(WindowDivideTest, DivideOpensTheDialogForTheSelectedQuotaAndRefreshes) {
     EXPECT_EQ(d.FBudget->Iid, "");
     EXPECT_EQ(d.FBudget->BType, "0");
     EXPECT_EQ(d.FBTypeName, "控制数");
-    EXPECT_EQ(d.pbnBudgetMoney->Value(), "50.00");
+    EXPECT_EQ(d.pbnBudgetMoney->Value(), "50.0000");
     // Without a project the proposal is authorised payment.
-    EXPECT_EQ(d.pbnCurAccMoney->Value(), "50.00");
+    EXPECT_EQ(d.pbnCurAccMoney->Value(), "50.0000");
     PressSave(d);
   });
   w.tbtnDivid->UserClick();
