@@ -15,7 +15,6 @@
 #include "platform/vcl/Published.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
-#include "quota/untDividSql.h"
 #include "resources/MessageCaptions.h"
 #include "shell/untPlugInEntry.h"
 
@@ -125,30 +124,36 @@ void TbfrmDividEdit::FormShow(TObject* Sender) {
 }
 
 void TbfrmDividEdit::LoadDivids() {
-  IARQueryPtr query;
-  FDividsLoaded = OpenDefQuery(StoredDividsSql(HostContext->Year, FBType, *FBudget), query);
+  FDividsLoaded = ReadStoredDivids(HostContext->Year, FBType, *FBudget, FStoredDivids);
   if (!FDividsLoaded) {
     // Without the stored divisions a save would add second divisions beside
     // them: the user is told, and the dialog saves nothing.
-    Warn("读取已划分指标失败，不能保存划分！");
-    btnOk->SetEnabled(false);
+    RefuseSaving("读取已划分指标失败，不能保存划分！");
     return;
   }
-  TARQuery* rows = query->GetQuery();
-  if (rows->IsEmpty()) {
+  if (FStoredDivids.Empty) {
     ProposeWholeRemainder();
     return;
   }
-  for (rows->First(); !rows->Eof(); rows->Next()) {
-    const std::string pid = rows->FieldByName("pid")->AsString();
-    for (const TPaymentRow& row : kPaymentRows) {
-      if (pid != row.Pid) continue;
-      TPBNumEdit* current = this->*row.Current;
-      current->SetAsCurrency(FromStoredUnit(rows->FieldByName("budgmoney")->AsCurrency()));
-      (this->*row.Existing)->SetAsCurrency(current->AsCurrency());
-      (this->*row.StoredId)->SetHint(rows->FieldByName("budgid")->AsString());
-    }
+  for (const TPaymentRow& row : kPaymentRows) {
+    const TStoredDivid& stored = FStoredDivids.Of(row.Pid);
+    if (stored.Id.empty()) continue;
+    TPBNumEdit* current = this->*row.Current;
+    current->SetAsCurrency(FromStoredUnit(stored.Amount));
+    (this->*row.Existing)->SetAsCurrency(current->AsCurrency());
+    (this->*row.StoredId)->SetHint(stored.Id);
   }
+  // A division without id, or a second one of a method, would be left
+  // beside what a save writes: the quota is shown, never written over.
+  if (!FStoredDivids.Matched) {
+    FDividsLoaded = false;
+    RefuseSaving("该指标的已划分数据不能与支付方式一一对应，不能保存划分！");
+  }
+}
+
+void TbfrmDividEdit::RefuseSaving(const char* reason) {
+  Warn(reason);
+  btnOk->SetEnabled(false);
 }
 
 void TbfrmDividEdit::ProposeWholeRemainder() {

@@ -14,6 +14,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Objects.h"
 #include "quota/gunBudget.h"
+#include "quota/untStoredDivids.h"
 #include "shell/wnBsDialog.h"
 
 class TBitBtn;
@@ -55,14 +56,17 @@ class TbfrmDividEdit : public TfrmBsDialog {
                const std::string& BurName);
   // Reads the quota's stored divisions into the rows, or proposes the whole
   // remainder in one payment method when none is stored. When they cannot
-  // be read it says so, and the dialog then refuses to save.
+  // be read, or cannot be matched one to one with the payment methods, it
+  // says so, and the dialog then refuses to save.
   void LoadDivids();
   // (total - authorised - direct - allocated) x 10000: whole 1/10000 of the
   // display unit.
   double GetSpareMoney() const;
   // True when the amounts may be saved; shows its own messages.
   bool CheckInput();
-  // True when the changes were committed.
+  // True when the changes were committed. When the stored divisions are no
+  // longer those the dialog read, nothing is written: the user is told and
+  // the dialog closes, so that the window shows the quota as it is now.
   bool SaveDivids();
   // Copies the quota's key, amount and year into the division row.
   static void CopyBudgetToDivid(const TBudget& Budget, TBudgetDivid& Divid);
@@ -129,11 +133,15 @@ class TbfrmDividEdit : public TfrmBsDialog {
   bool ReportOverAllocation() const;
   // A message with the error caption, the warning icon and OK.
   void Warn(const char* text) const;
+  // Tells the user why the quota cannot be saved and disables 保存.
+  void RefuseSaving(const char* reason);
   void FillDivid(TBudgetDivid& Divid) const;
   // Writes the change of every payment method; false when a delete did not
   // run. Failed inserts and updates raise.
   bool WriteDivids(TBudgetDivid& Divid) const;
 
-  // Whether the stored divisions were read; without them nothing is saved.
+  // The stored divisions as the dialog read them, and whether they were
+  // read and matched; otherwise nothing is saved.
+  TStoredDivids FStoredDivids;
   bool FDividsLoaded = false;
 };

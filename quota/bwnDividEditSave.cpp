@@ -5,6 +5,7 @@
 #include "controls/gunLookupList.h"
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
+#include "data/untDefTransGuard.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
@@ -13,7 +14,8 @@
 #include "platform/vcl/Screen.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
-#include "data/untDefTransGuard.h"
+#include "quota/untChangedByOtherUser.h"
+#include "quota/untStoredDivids.h"
 #include "shell/HostVariant.h"
 #include "shell/untPlugInEntry.h"
 
@@ -126,9 +128,19 @@ bool TbfrmDividEdit::SaveDivids() {
   const TDefTransGuard guard;
   const THourGlassCursor hourGlass;
   FillDivid(*divid);
+  // The write transaction holds the write lock, so what it reads now stays
+  // as it is until the commit.
   bool written = false;
   try {
-    written = WriteDivids(*divid);
+    TStoredDivids stored;
+    if (ReadStoredDivids(HostContext->Year, FBType, *FBudget, stored)) {
+      if (stored != FStoredDivids) {
+        Warn(SChangedByOtherUser);
+        Close();
+        return false;
+      }
+      written = WriteDivids(*divid);
+    }
   } catch (...) {
     written = false;
   }
