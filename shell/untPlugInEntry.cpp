@@ -1,5 +1,7 @@
 #include "shell/untPlugInEntry.h"
 
+#include <cstdio>
+
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Application.h"
@@ -47,6 +49,19 @@ TResRefManager& Manager() {
   return *ResRefManager;
 }
 
+// The exception being handled, on the process's standard error: before the
+// host's application is adopted, the library's own one has no window to show
+// a message in, so the host would see nothing of it.
+void WriteToStandardError() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ShowPlugInWindow: %s\n", e.what());
+  } catch (...) {
+    std::fputs("ShowPlugInWindow: unknown exception\n", stderr);
+  }
+}
+
 bool IsModalFlagSet(const TfrmBase& form) { return form.FModalFlag && *form.FModalFlag != 0; }
 
 // A form to show, or nullptr for an object that is no form.
@@ -57,6 +72,7 @@ TCustomForm* AsForm(TComponent* Obj) {
 }  // namespace
 
 extern "C" int32_t ShowPlugInWindow(const char* ClassName, TPlugInCallRecord* CallRecord) noexcept {
+  bool adopted = false;
   try {
     if (!CallRecord) throw EInvalidOperation("The host gave no call record");
     PlugInCallRecord = CallRecord;
@@ -69,6 +85,7 @@ extern "C" int32_t ShowPlugInWindow(const char* ClassName, TPlugInCallRecord* Ca
       throw EInvalidOperation("The host gave no application or screen object");
     Application = CallRecord->HostApplication;
     Screen = CallRecord->HostScreen;
+    adopted = true;
     TResRefManager& manager = Manager();
     manager.OnBeforeCreate = DoBeforeCreateWindow;
     manager.OnAfterCreate = DoAfterCreateWindow;
@@ -77,6 +94,7 @@ extern "C" int32_t ShowPlugInWindow(const char* ClassName, TPlugInCallRecord* Ca
     GetPlugInWindow(ClassName ? std::string(ClassName) : std::string(), true);
   } catch (...) {
     try {
+      if (!adopted) WriteToStandardError();
       if (Application) Application->HandleException(nullptr);
     } catch (...) {
       // Nothing may leave the library, not even a failing handler.

@@ -35,7 +35,9 @@ extern TDllProc DllProc;
 
 // Shows the window of a registered class (letter case ignored), creating it
 // when none is live. Every failure goes to the application's
-// HandleException; the result is 0. The one symbol the library exports.
+// HandleException, and one that comes before the host's application is
+// adopted (no call record, or one without application or screen) also to
+// the standard error; the result is 0. The one symbol the library exports.
 extern "C" __attribute__((visibility("default"))) int32_t ShowPlugInWindow(
     const char* ClassName, TPlugInCallRecord* CallRecord) noexcept;
 

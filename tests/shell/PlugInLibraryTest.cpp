@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TestHost.h"
@@ -75,6 +76,31 @@ TEST_F(PlugInLibraryTest, UnknownEmptyAndNullNamesAreReportedThroughTheHost) {
   EXPECT_EQ(host_.HostApplication()->ComponentCount(), 0);
   EXPECT_TRUE(host_.Notify().Released.empty());
   EXPECT_STREQ(host_.Info().ModuleName, "Brindlemark");
+}
+
+TEST_F(PlugInLibraryTest, ARecordWithoutApplicationOrScreenIsToldOnStandardError) {
+  TPlugInCallRecord noApplication = *host_.CallRecord();
+  noApplication.HostApplication = nullptr;
+  TPlugInCallRecord noScreen = *host_.CallRecord();
+  noScreen.HostScreen = nullptr;
+  const std::pair<TPlugInCallRecord*, std::string> cases[] = {
+      {nullptr, "ShowPlugInWindow: The host gave no call record\n"},
+      {&noApplication, "ShowPlugInWindow: The host gave no application or screen object\n"},
+      {&noScreen, "ShowPlugInWindow: The host gave no application or screen object\n"},
+  };
+  for (const auto& [record, told] : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(library_.Show(kMainWindow, record), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), told);
+  }
+  // The library never had the host's application to show a box through.
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(host_.HostApplication()->ComponentCount(), 0);
+  // A sound record afterwards works as ever and tells nothing on stderr.
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(ShowMainWindow());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(host_.Window(kMainWindow), nullptr);
 }
 
 TEST_F(PlugInLibraryTest, MainWindowTwiceAndInOtherCaseIsOneWindowShownAgain) {
