@@ -15,6 +15,7 @@
 #include "platform/vcl/Published.h"
 #include "platform/vcl/Splitter.h"
 #include "platform/vcl/TreeView.h"
+#include "quota/gunSysOptions.h"
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untQuotaScoperLookups.h"
 #include "quota/untQuotaScoperSql.h"
@@ -248,6 +249,7 @@ void TbfrmQuotaScoper::LoadBudgetGrid() {
   filter.Money = pbnMoney->AsCurrency();
   filter.EidPrefix = GetCurrentEid();
   filter.Undivided = rbtDividNo->Checked();
+  filter.BureauMode = IsBureauMode();
   BudgetGridManager->LoadGrid(dtbBudget, BudgetGridSql(filter), true, false, true);
 }
 

@@ -25,11 +25,15 @@ std::string EqualsWhenGiven(const char* column, const std::string& code) {
 }  // namespace
 
 std::string BudgetGridSql(const TBudgetQueryFilter& Filter) {
+  // Outside bureau mode the view need not have the bureau columns.
+  const char* bureau = Filter.BureauMode ? "burid,burname" : "'' as burid,'' as burname";
   std::string sql =
-      "select 0 as chk,'' as NumId,btype,eid,ecode,ename,bid,bname,iid,iname,mid,mname,bkid,"
-      "bkname,ipid,ipname,issecret,secret,budgmoney,splitmoney,sparemoney,duemoney,burid,"
-      "burname from vwBalaPidBudgetName where datayear=" +
-      IntToStr(Filter.Year) + " and budgmoney>0";
+      std::string(
+          "select 0 as chk,'' as NumId,btype,eid,ecode,ename,bid,bname,iid,iname,mid,"
+          "mname,bkid,bkname,ipid,ipname,issecret,secret,budgmoney,splitmoney,sparemoney,"
+          "duemoney,") +
+      bureau + " from vwBalaPidBudgetName where datayear=" + IntToStr(Filter.Year) +
+      " and budgmoney>0";
   sql += EqualsWhenGiven("BKid", Filter.BKid);
   sql += EqualsWhenGiven("IPid", Filter.IPid);
   sql += AndEquals("BType", Filter.BType);

@@ -27,6 +27,8 @@ struct TBudgetQueryFilter {
   std::string EidPrefix;
   // 未划分 (sparemoney not 0) or 已划分 (sparemoney 0).
   bool Undivided = true;
+  // Whether the view's bureau columns are read (BureauFlag "0").
+  bool BureauMode = false;
 };
 
 // The cells that identify a quota, with the figure type and the year.
@@ -41,7 +43,8 @@ struct TQuotaKey {
 };
 
 // The quota grid's statement on vwBalaPidBudgetName, with the quota's
-// bureau (burid, burname) for the actions of bureau mode.
+// bureau (burid, burname) for the actions of bureau mode; outside it,
+// empty texts under those names.
 std::string BudgetGridSql(const TBudgetQueryFilter& Filter);
 // The division grid's statement on vwBudgetDivid: the divisions of one
 // quota, every key column compared exactly (the empty text included).

@@ -91,6 +91,35 @@ TEST_F(QuotaWindowTest, SelectingANodeListsTheQuotasOfItsUnitAndTheUnitsBelow) {
   }
 }
 
+// A host whose quota view has only the columns the window lists: outside
+// bureau mode the window asks it for no bureau.
+TEST_F(QuotaWindowTest, OutsideBureauModeAViewWithoutBureauColumnsFillsTheQuotaGrid) {
+  FillDemoDatabase();
+  host_.Database().Exec("drop view vwBalaPidBudgetName");
+  host_.Database().Exec(
+      "create view vwBalaPidBudgetName as select g.datayear, g.btype, g.eid, d.ecode, d.ename,"
+      " g.bid, s.bname, g.iid, i.iname, g.mid, m.mname, g.bkid, k.bkname, g.ipid, p.ipname,"
+      " g.issecret, c.secret, g.budgmoney, g.splitmoney, g.budgmoney - g.splitmoney as"
+      " sparemoney, g.duemoney from busibudget g left join pubdept d on d.eid = g.eid"
+      " left join PubSubject s on s.bid = g.bid left join PubItem i on i.iid = g.iid"
+      " left join pubmoneykind m on m.mid = g.mid left join pubbudgetkind k on k.bkid = g.bkid"
+      " left join PubIncomePay p on p.ipid = g.ipid left join PubSecret c on"
+      " c.issecret = g.issecret");
+  ShowWindow();
+  TTreeView& tree = *Window().trvList;
+  for (TTreeNode* node : {NodeOf(kFirstLeaf), tree.Items()->GetFirstNode()}) {
+    tree.UserSelect(node);
+    const std::string prefix = Window().lblEid->Caption().substr(strlen("单位编码："));
+    const int expected = DbCount(
+        "select count(*) from vwBalaPidBudgetName where datayear=2024 and btype='0' and"
+        " bkid='21' and budgmoney>0 and sparemoney<>0 and substr(eid,1," +
+        std::to_string(prefix.size()) + ")='" + prefix + "'");
+    ASSERT_GT(expected, 0) << prefix;
+    EXPECT_EQ(DataRowCount(Budget()), expected) << prefix;
+  }
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{});
+}
+
 TEST_F(QuotaWindowTest, TheDivisionGridListsTheDivisionsOfTheSelectedQuota) {
   OpenWindow();
   Window().rbtDividOk->UserClick();
