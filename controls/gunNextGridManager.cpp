@@ -173,9 +173,15 @@ void TNextGridManager::LoadGrid(TNextGrid* Grid, const std::string& SQL, bool Ad
 
 bool TNextGridManager::FillRows(TNextGrid& Grid, TDataSet& Query, bool AddRowNumber) {
   const int columns = LoadedColumnCount(Grid);
+  // A definition whose field the result lacks leaves its column empty; the
+  // rows are loaded all the same and the lack is raised once they are in.
   std::vector<const TField*> fields;
   fields.reserve(static_cast<size_t>(columns));
-  for (int c = 0; c < columns; ++c) fields.push_back(Query.FieldByName(FFields[c]->strFieldName));
+  const std::string* missing = nullptr;
+  for (int c = 0; c < columns; ++c) {
+    fields.push_back(Query.FindField(FFields[c]->strFieldName));
+    if (!fields.back() && !missing) missing = &FFields[c]->strFieldName;
+  }
   const int valueColumns = AddRowNumber ? columns - 1 : columns;
   const int recordCount = Query.RecordCount();
   Query.First();
@@ -184,11 +190,14 @@ bool TNextGridManager::FillRows(TNextGrid& Grid, TDataSet& Query, bool AddRowNum
   while (!Query.Eof()) {
     if (!FLoading) return false;
     const int row = rowNo++;
-    for (int c = 0; c < valueColumns; ++c) Grid.SetCells(c, row, fields[c]->AsString());
+    for (int c = 0; c < valueColumns; ++c)
+      if (fields[c]) Grid.SetCells(c, row, fields[c]->AsString());
     if (AddRowNumber && columns > 0) Grid.SetCells(columns - 1, row, IntToStr(rowNo));
     if (OnLoadRow) OnLoadRow(this, Query.Fields(), rowNo, recordCount);
     Query.Next();
   }
+  // The dataset's own error for the field it lacks.
+  if (missing) Query.FieldByName(*missing);
   return true;
 }
 

@@ -190,14 +190,24 @@ TEST_F(GridManagerLoadTest, EmptyOrFailingStatementsLeaveAnEmptyGridSilently) {
   EXPECT_TRUE(host.Backend().MessageBoxes().empty());
 }
 
-TEST_F(GridManagerLoadTest, AMissingFieldRaisesAfterTheCleanUp) {
-  InsertRow("'001', '', 'a', 1, 1, 'False', 0");
-  EXPECT_THROW(manager->LoadGrid(grid.get(), "select code, name from t", true, false, true),
+TEST_F(GridManagerLoadTest, AMissingFieldLeavesItsColumnEmptyAndRaisesAfterTheRowsAreIn) {
+  InsertRow("'001', 'h', 'a', 1, 1, 'False', 0");
+  InsertRow("'002', 'i', 'b', 2, 1, 'True', 0");
+  EXPECT_THROW(manager->LoadGrid(grid.get(),
+                                 "select code, name, money, hmoney, chk, NumId from t"
+                                 " order by code",
+                                 true, false, true),
                EDatabaseError);
   EXPECT_FALSE(grid->Updating());
   EXPECT_EQ(TakeCursors().back(), crDefault);
-  EXPECT_EQ(grid->RowCount(), 0);
+  ASSERT_EQ(grid->RowCount(), 2);
   EXPECT_FALSE(manager->HasTotalRow());
+  EXPECT_EQ(grid->Cells(kCode, 1), "002");
+  EXPECT_EQ(grid->Cells(kHiddenName, 1), "");
+  EXPECT_EQ(grid->Cells(kName, 1), "b");
+  EXPECT_EQ(grid->Cells(kChk, 1), "True");
+  EXPECT_EQ(grid->Cells(kNumId, 1), "2");
+  EXPECT_EQ(grid->SelectedRow(), -1);
 }
 
 TEST_F(GridManagerLoadTest, ExtraResultFieldsAreIgnoredAndFieldOrderDoesNotMatter) {
