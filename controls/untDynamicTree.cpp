@@ -149,10 +149,23 @@ void TDynamicTree::SetActive(bool value) {
   BuildTree();
 }
 
+TDynamicTree::TNodesUpdate::TNodesUpdate(TDynamicTree& tree)
+    : tree_(tree), generation_(tree.FGeneration) {
+  tree_.FTreeView->Items()->BeginUpdate();
+  ++tree_.FNodesUpdates;
+}
+
+TDynamicTree::TNodesUpdate::~TNodesUpdate() {
+  if (tree_.Deactivated(generation_)) return;
+  --tree_.FNodesUpdates;
+  tree_.FTreeView->Items()->EndUpdate();
+}
+
 void TDynamicTree::Deactivate() {
   FActive = false;
   ++FGeneration;
   for (int i = FThreads->Count() - 1; i >= 0; --i) DetachThread(i);
+  for (; FNodesUpdates > 0; --FNodesUpdates) FTreeView->Items()->EndUpdate();
   if (FTreeView) {
     FTreeView->OnExpanding = FOldOnExpanding;
     FTreeView->Items()->Clear();
@@ -163,7 +176,8 @@ void TDynamicTree::Deactivate() {
 void TDynamicTree::SetLoadAll(bool value) {
   if (value == FLoadAll) return;
   FLoadAll = value;
-  if (!FLoadAll) return;
+  if (!FLoadAll || FPlaceholders->Count() == 0) return;
+  const TNodesUpdate update(*this);
   while (FPlaceholders->Count() > 0) {
     auto* placeholder = static_cast<TNodeItem*>(FPlaceholders->Items(0));
     LoadChildren(placeholder->Parent());
@@ -228,6 +242,7 @@ bool TDynamicTree::KeyAmongAncestors(const TNodeItem* Parent, const std::string&
 }
 
 void TDynamicTree::BuildTree() {
+  const TNodesUpdate update(*this);
   FTreeView->Items()->Clear();
   TOwned<TNodeItem> top(New<TNodeItem>(FTreeView->Items()));
   TItemInfoClass itemInfoClass = &NewItemInfo<TItemInfo>;
@@ -275,6 +290,7 @@ void TDynamicTree::LoadChildren(TTreeNode* Node) {
     return;
   }
   const uint64_t generation = FGeneration;
+  const TNodesUpdate update(*this);
   query->Open();
   for (query->First(); !query->Eof(); query->Next()) {
     if (!CanLoad()) break;

@@ -146,6 +146,22 @@ class TDynamicTree : public TComponent {
   // Whether the tree was deactivated (and so emptied) since `generation`.
   bool Deactivated(uint64_t generation) const { return FGeneration != generation; }
 
+  // Holds the tree view's nodes in one update while a load adds many of
+  // them, so that its peer reads the tree once at the end instead of once
+  // per node. A deactivation inside the load ends the update early
+  // (Deactivate), and the bracket then leaves the tree view alone.
+  class TNodesUpdate {
+   public:
+    explicit TNodesUpdate(TDynamicTree& tree);
+    ~TNodesUpdate();
+    TNodesUpdate(const TNodesUpdate&) = delete;
+    TNodesUpdate& operator=(const TNodesUpdate&) = delete;
+
+   private:
+    TDynamicTree& tree_;
+    const uint64_t generation_;
+  };
+
   std::string FTopVirNodeIdValue;
   std::string FTopVirNodeTitle;
   TOwned<TStringList> FSqlTable;
@@ -161,6 +177,8 @@ class TDynamicTree : public TComponent {
   TTVExpandingEvent FOldOnExpanding;
   // Counts deactivations; a step compares it across calls that may nest.
   uint64_t FGeneration = 0;
+  // The updates of the tree view that loads now hold open.
+  int FNodesUpdates = 0;
   TOwned<TList> FThreads;
   // What a thread's end handler may reach: the component while the thread
   // is attached, and the query until it is handed over (then the handler

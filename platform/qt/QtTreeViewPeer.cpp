@@ -37,6 +37,8 @@ TQtTreeViewPeer::TQtTreeViewPeer(TTreeView& tree)
   }));
 }
 
+TQtTreeViewPeer::~TQtTreeViewPeer() = default;
+
 QTreeWidget* TQtTreeViewPeer::Tree() const { return static_cast<QTreeWidget*>(Widget()); }
 
 void TQtTreeViewPeer::Mirror(TPeerAspect aspect) {
@@ -46,19 +48,41 @@ void TQtTreeViewPeer::Mirror(TPeerAspect aspect) {
       RequestBuild();
       break;
     case TPeerAspect::ItemIndex:
-      if (stale_)
-        RequestBuild();
-      else
-        MirrorSelection();
+      if (!stale_) MirrorSelection();
       break;
     default:
       break;
   }
 }
 
+void TQtTreeViewPeer::NodeChanged(TNodeChange change, const TTreeNode& node) {
+  // A whole build is due: it will show this change too.
+  if (stale_) return;
+  switch (change) {
+    case TNodeChange::Added:
+      AddItem(node);
+      break;
+    case TNodeChange::Removing:
+      RemoveItem(node);
+      break;
+    case TNodeChange::Changed:
+      if (QTreeWidgetItem* item = ItemOf(&node)) {
+        const QSignalBlocker blocker(Tree());
+        ShowNode(item, node);
+      }
+      break;
+  }
+}
+
 TTreeNode* TQtTreeViewPeer::NodeOf(const QTreeWidgetItem* item) const {
-  if (!item || stale_) return nullptr;
+  // Inside an update of the model the items may show nodes that are gone.
+  if (!item || stale_ || tree_.Items()->Updating()) return nullptr;
   return reinterpret_cast<TTreeNode*>(item->data(0, kNodeRole).value<quintptr>());
+}
+
+QTreeWidgetItem* TQtTreeViewPeer::ItemOf(const TTreeNode* node) const {
+  const auto found = items_.find(node);
+  return found == items_.end() ? nullptr : found->second;
 }
 
 void TQtTreeViewPeer::Report(QTreeWidgetItem* item, void (TTreeView::*action)(TTreeNode*)) {
@@ -67,10 +91,11 @@ void TQtTreeViewPeer::Report(QTreeWidgetItem* item, void (TTreeView::*action)(TT
   inSignal_ = true;
   TTreeView& tree = tree_;
   RunUserInput([&tree, action, node] { (tree.*action)(node); });
-  // Whatever the handlers did (a refused expansion, new children, another
-  // selection), the widget shows the model once the signal has returned.
-  RequestBuild();
   inSignal_ = false;
+  // Whatever the handlers did (a refused expansion, another selection), the
+  // item shows its node once the signal has returned.
+  reported_ = node;
+  QTimer::singleShot(0, Tree(), [this] { AfterSignal(); });
 }
 
 void TQtTreeViewPeer::RequestBuild() {
@@ -79,15 +104,29 @@ void TQtTreeViewPeer::RequestBuild() {
     Build();
     return;
   }
-  QTimer::singleShot(0, Tree(), [this] {
-    if (stale_ && !inSignal_) Build();
-  });
+  QTimer::singleShot(0, Tree(), [this] { AfterSignal(); });
+}
+
+void TQtTreeViewPeer::AfterSignal() {
+  if (inSignal_) return;
+  taken_.clear();
+  if (stale_) {
+    Build();
+  } else if (QTreeWidgetItem* item = ItemOf(reported_)) {
+    const QSignalBlocker blocker(Tree());
+    ShowNode(item, *reported_);
+    MirrorSelection();
+  }
+  reported_ = nullptr;
 }
 
 void TQtTreeViewPeer::Build() {
   QTreeWidget* widget = Tree();
   const QSignalBlocker blocker(widget);
+  items_.clear();
+  selectedShown_ = nullptr;
   widget->clear();
+  taken_.clear();
   stale_ = false;
   auto* top = widget->invisibleRootItem();
   // The top-level nodes, each found after the subtree of the one before.
@@ -101,27 +140,56 @@ void TQtTreeViewPeer::Build() {
 
 int TQtTreeViewPeer::AddNode(QTreeWidgetItem* parentItem, const TTreeNode& node) {
   auto* item = new QTreeWidgetItem(parentItem);
-  item->setText(0, ToQString(node.Text()));
   item->setData(0, kNodeRole, QVariant::fromValue(reinterpret_cast<quintptr>(&node)));
+  items_[&node] = item;
+  int descendants = 0;
+  for (int i = 0; i < node.Count(); ++i) descendants += 1 + AddNode(item, *node.Item(i));
+  ShowNode(item, node);
+  return descendants;
+}
+
+void TQtTreeViewPeer::ShowNode(QTreeWidgetItem* item, const TTreeNode& node) {
+  item->setText(0, ToQString(node.Text()));
   const int image =
       node.Selected() && node.SelectedIndex() >= 0 ? node.SelectedIndex() : node.ImageIndex();
   item->setIcon(0, QtImage(tree_.Images(), image));
-  int descendants = 0;
-  for (int i = 0; i < node.Count(); ++i) descendants += 1 + AddNode(item, *node.Item(i));
   item->setExpanded(node.Expanded());
-  return descendants;
+}
+
+void TQtTreeViewPeer::AddItem(const TTreeNode& node) {
+  // The model attaches a node as the last child of its parent.
+  QTreeWidgetItem* parentItem = node.Parent() ? ItemOf(node.Parent()) : Tree()->invisibleRootItem();
+  if (!parentItem) return RequestBuild();
+  const QSignalBlocker blocker(Tree());
+  AddNode(parentItem, node);
+}
+
+void TQtTreeViewPeer::RemoveItem(const TTreeNode& node) {
+  QTreeWidgetItem* item = ItemOf(&node);
+  if (!item) return;
+  items_.erase(&node);
+  if (selectedShown_ == &node) selectedShown_ = nullptr;
+  if (reported_ == &node) reported_ = nullptr;
+  const QSignalBlocker blocker(Tree());
+  if (!inSignal_) {
+    delete item;
+    return;
+  }
+  QTreeWidgetItem* parentItem = item->parent() ? item->parent() : Tree()->invisibleRootItem();
+  taken_.emplace_back(parentItem->takeChild(parentItem->indexOfChild(item)));
+  QTimer::singleShot(0, Tree(), [this] { AfterSignal(); });
 }
 
 void TQtTreeViewPeer::MirrorSelection() {
   QTreeWidget* widget = Tree();
   const QSignalBlocker blocker(widget);
   const TTreeNode* selected = tree_.Selected();
-  QTreeWidgetItem* found = nullptr;
-  for (QTreeWidgetItemIterator it(widget); *it && selected; ++it)
-    if (NodeOf(*it) == selected) {
-      found = *it;
-      break;
-    }
+  // The node that stops being the selected one shows its own image again.
+  if (QTreeWidgetItem* previous = ItemOf(selectedShown_); previous && selectedShown_ != selected)
+    ShowNode(previous, *selectedShown_);
+  QTreeWidgetItem* found = ItemOf(selected);
+  if (found) ShowNode(found, *selected);
+  selectedShown_ = selected;
   // A view without its final size yet would scroll for nothing.
   const bool laidOut = widget->isVisible() && widget->viewport()->height() > 0;
   widget->setAutoScroll(false);

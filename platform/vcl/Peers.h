@@ -36,6 +36,15 @@ enum class TPeerAspect {
   Content,  // control-specific content changed (cells, nodes)
 };
 
+class TTreeNode;
+
+// What happened to one node of a tree view.
+enum class TNodeChange {
+  Added,     // the node was attached as the last child of its parent
+  Removing,  // the node is about to leave the tree; its children have left
+  Changed,   // its text, images or expanded state
+};
+
 class TControlPeer {
  public:
   TControlPeer() = default;
@@ -49,4 +58,8 @@ class TControlPeer {
   // list): `first` is the first position, `count` how many (0: from first to
   // the end). The default mirrors the whole aspect.
   virtual void RangeChanged(TPeerAspect aspect, int first, int count) { Changed(aspect); }
+  // One node of a tree view changed. The default mirrors the whole content.
+  virtual void NodeChanged(TNodeChange change, const TTreeNode& node) {
+    Changed(TPeerAspect::Content);
+  }
 };

@@ -23,7 +23,7 @@ TTreeNode* TTreeNode::Make(TTreeNodes* owner) { return New<TTreeNode>(owner); }
 TTreeView* TTreeNode::TreeView() const { return owner_->Owner(); }
 
 void TTreeNode::Changed() const {
-  if (attached_) TreeView()->Notify(TPeerAspect::Content);
+  if (attached_) TreeView()->NotifyNode(TNodeChange::Changed, *this);
 }
 
 void TTreeNode::SetText(const std::string& text) {
@@ -136,7 +136,7 @@ TTreeNode* TTreeNodes::AddNode(TTreeNode* node, TTreeNode* relative, const std::
   (parent ? parent->children_ : roots_).push_back(node);
   node->attached_ = true;
   ++count_;
-  owner_->Notify(TPeerAspect::Content);
+  owner_->NotifyNode(TNodeChange::Added, *node);
   return node;
 }
 
@@ -170,14 +170,17 @@ TTreeNode* TTreeNodes::Item(int index) const {
 }
 
 void TTreeNodes::Detach(TTreeNode* node) {
+  owner_->NotifyNode(TNodeChange::Removing, *node);
   auto& siblings = SiblingsOf(node);
   siblings.erase(std::find(siblings.begin(), siblings.end(), node));
-  if (TTreeNode* parent = node->parent_; parent && parent->children_.empty())
-    parent->expanded_ = false;
+  TTreeNode* parent = node->parent_;
   node->parent_ = nullptr;
   node->attached_ = false;
   --count_;
-  owner_->Notify(TPeerAspect::Content);
+  if (parent && parent->children_.empty() && parent->expanded_) {
+    parent->expanded_ = false;
+    parent->Changed();
+  }
 }
 
 // ---- TTreeView ---------------------------------------------------------
@@ -219,6 +222,10 @@ void TTreeView::Notification(TComponent* component, TOperation operation) {
 
 void TTreeView::Notify(TPeerAspect aspect) const {
   if (!items_.Updating()) Changed(aspect);
+}
+
+void TTreeView::NotifyNode(TNodeChange change, const TTreeNode& node) const {
+  if (!items_.Updating() && Peer()) Peer()->NodeChanged(change, node);
 }
 
 void TTreeView::CheckOwned(const TTreeNode* node) const {
@@ -263,7 +270,7 @@ void TTreeView::ExpandNode(TTreeNode* node, bool recurse) {
     // The handler may have replaced the children, or opened the node itself.
     if (!node->expanded_ && node->HasChildren()) {
       node->expanded_ = true;
-      Notify(TPeerAspect::Content);
+      node->Changed();
       if (OnExpanded && RunsEvents()) OnExpanded(this, node);
       if (!watch.Alive()) return;
     }

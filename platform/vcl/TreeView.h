@@ -8,13 +8,16 @@
 // in BeforeDestruction, calling the inherited one last.
 //
 // The peer mirrors the model:
-//   Content    nodes came or went, or a node's text, images or expanded
-//              state changed: the peer reads the tree again
+//   NodeChanged  one node came, is leaving, or changed its text, images or
+//                expanded state
+//   Content    the whole tree changed (the end of an update): the peer reads
+//              the tree again
 //   ItemIndex  the selected node changed
 //   ReadOnly   ReadOnly
 //   Style      Images, HideSelection
 // Between TTreeNodes::BeginUpdate and the matching EndUpdate the peer is
-// told nothing; the last EndUpdate tells it Content and ItemIndex.
+// told nothing; the last EndUpdate tells it Content and ItemIndex, so a load
+// of many nodes costs the peer one reading of the tree.
 //
 // User input (the peer reports it only through these):
 //   UserSelect(node)     the user clicked a node (OnChange when it moved)
@@ -242,6 +245,7 @@ class TTreeView : public TWinControl {
   void NodeLeaving(TTreeNode* node);
   bool RunsEvents() const { return !HasState(csDestroying); }
   void Notify(TPeerAspect aspect) const;
+  void NotifyNode(TNodeChange change, const TTreeNode& node) const;
 
   TTreeNodes items_{this};
   TTreeNode* selected_ = nullptr;

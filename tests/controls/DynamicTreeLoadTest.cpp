@@ -2,6 +2,8 @@
 // auto-expand step, cycles and failing child queries.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DynamicTreeFixture.h"
 #include "platform/db/Fields.h"
 #include "platform/rtl/Exceptions.h"
@@ -79,6 +81,41 @@ TEST_F(DynamicTreeLoadTest, LoadAllBuildsDepthFirstWithoutPlaceholders) {
   EXPECT_EQ(tree->Placeholders().Count(), 0);
   // One query per node that is no leaf: the top, 总局, 一处, 分局.
   EXPECT_EQ(statements.size(), 4u);
+}
+
+// The tree view's peer is told of a load once, at its end, not once per
+// node: every node of a load comes inside one update of the tree view.
+TEST_F(DynamicTreeLoadTest, EveryLoadHoldsTheTreeViewInOneUpdate) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Load;
+  };
+  Lines outside;
+  tree->OnAfterAddNode = [&](TObject*, const TFields*, TTreeNode* node, TItemInfo*) {
+    if (!view->Items()->Updating()) outside.push_back(node->Text());
+  };
+  Configure();
+  const Case cases[] = {
+      {"activation", [&] { tree->SetActive(true); }},
+      {"expansion", [&] { view->UserExpand(FindNode("总局")); }},
+      {"LoadAll switched on", [&] { tree->SetLoadAll(true); }},
+      {"a handler that deactivates inside the load",
+       [&] {
+         tree->SetActive(false);
+         tree->SetLoadAll(false);
+         tree->OnAfterAddNode = [&](TObject*, const TFields*, TTreeNode* node, TItemInfo*) {
+           if (node->Text() == "一处") tree->SetActive(false);
+         };
+         tree->SetActive(true);
+         view->UserExpand(FindNode("总局"));
+       }},
+  };
+  for (const Case& c : cases) {
+    c.Load();
+    EXPECT_EQ(outside, Lines{}) << c.Name;
+    EXPECT_FALSE(view->Items()->Updating()) << c.Name;
+  }
+  EXPECT_FALSE(tree->Active());
 }
 
 TEST_F(DynamicTreeLoadTest, SwitchingLoadAllOnLoadsEveryPendingPlaceholder) {

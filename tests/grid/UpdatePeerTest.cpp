@@ -36,6 +36,10 @@ class TRecordingPeer : public TControlPeer {
     log_.push_back(std::string(AspectName(aspect)) + " " + std::to_string(first) + "+" +
                    std::to_string(count));
   }
+  void NodeChanged(TNodeChange change, const TTreeNode& node) override {
+    const char* names[] = {"Added", "Removing", "Changed"};
+    log_.push_back(std::string(names[static_cast<int>(change)]) + " " + node.Text());
+  }
 
  private:
   std::vector<std::string>& log_;
@@ -116,6 +120,23 @@ TEST_F(UpdatePeerTest, NothingReachesTheTreesPeerInsideAnUpdate) {
   EXPECT_TRUE(log.empty());
   tree->Items()->EndUpdate();
   EXPECT_EQ(log, (std::vector<std::string>{"Content", "ItemIndex"}));
+}
+
+TEST_F(UpdatePeerTest, OutsideAnUpdateTheTreeTellsItsPeerWhichNodeChanged) {
+  tree.reset(New<TTreeView>(nullptr));
+  TTreeNode* top = tree->Items()->Add(nullptr, "top");
+  TTreeNode* child = tree->Items()->AddChild(top, "child");
+  tree->CreatePeers();
+  log.clear();
+  top->Expand(false);
+  child->SetText("renamed");
+  tree->Items()->AddChild(child, "grandchild");
+  tree->SetSelected(child);
+  top->Delete();
+  // The last child leaving closes its parent, which is told as a change.
+  EXPECT_EQ(log, (std::vector<std::string>{"Changed top", "Changed renamed", "Added grandchild",
+                                           "ItemIndex", "Removing grandchild", "ItemIndex",
+                                           "Removing renamed", "Changed top", "Removing top"}));
 }
 
 }  // namespace

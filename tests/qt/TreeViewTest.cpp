@@ -114,4 +114,36 @@ TEST_F(TreeViewTest, FollowsNodesAndSelectionChangedInCode) {
   EXPECT_EQ(ItemOf("卫生局"), nullptr);
 }
 
+TEST_F(TreeViewTest, ANodeThatComesGoesOrChangesAloneLeavesTheOtherItemsAsTheyWere) {
+  QTreeWidgetItem* top = ItemOf("财政局");
+  QTreeWidgetItem* health = ItemOf("卫生局");
+  tree_->Items()->AddChild(education_, "第一中学");
+  education_->SetText("教育厅");
+  education_->Expand(false);
+  health_->getFirstChild()->Delete();
+  Pump();
+  EXPECT_EQ(ItemOf("财政局"), top);
+  EXPECT_EQ(ItemOf("卫生局"), health);
+  EXPECT_EQ(health->childCount(), 0);
+  QTreeWidgetItem* education = ItemOf("教育厅");
+  ASSERT_NE(education, nullptr);
+  EXPECT_TRUE(education->isExpanded());
+  ASSERT_EQ(education->childCount(), 1);
+  EXPECT_EQ(education->child(0)->text(0), QString("第一中学"));
+  EXPECT_EQ(ItemOf("教育局"), nullptr);
+}
+
+TEST_F(TreeViewTest, AWholeLoadInOneUpdateIsShownAtItsEnd) {
+  tree_->Items()->BeginUpdate();
+  for (int i = 0; i < 50; ++i) tree_->Items()->AddChild(education_, "学校" + std::to_string(i));
+  education_->Expand(false);
+  tree_->SetSelected(education_->Item(49));
+  EXPECT_EQ(ItemOf("学校0"), nullptr);
+  tree_->Items()->EndUpdate();
+  Pump();
+  ASSERT_NE(ItemOf("学校49"), nullptr);
+  EXPECT_EQ(ItemOf("教育局")->childCount(), 50);
+  EXPECT_EQ(widget_->currentItem(), ItemOf("学校49"));
+}
+
 }  // namespace
