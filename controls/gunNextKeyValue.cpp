@@ -6,6 +6,16 @@
 
 namespace {
 constexpr double kYuanPerTenThousand = 10000;
+
+// Digits, after a minus sign or not: the engine counted the sum as a whole
+// number. Past its largest integer it gives a float ("9.22337203685478E18").
+bool IsWholeNumeral(const std::string& text) {
+  const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == first) return false;
+  for (size_t i = first; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
 }  // namespace
 
 void GetNextKeyValue(const std::string& Table, const std::string& Field, const std::string& Where,
@@ -16,7 +26,12 @@ void GetNextKeyValue(const std::string& Table, const std::string& Field, const s
   IARQueryPtr query;
   if (!OpenDefQuery(sql, query)) throw EDatabaseError("读取" + Table + "的下一个编号失败！");
   const std::string next = query->GetQuery()->Fields()[0]->AsString();
-  Value = next.empty() || next == "0" ? "1" : next;
+  if (next.empty() || next == "0") {
+    Value = "1";
+    return;
+  }
+  if (!IsWholeNumeral(next)) throw EKeyValueOverflow(Table + "的编号已达到最大值，不能再新增！");
+  Value = next;
 }
 
 void GetNewDividBudgId(std::string& BudgId) {

@@ -14,7 +14,7 @@
 #include "platform/vcl/Screen.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
-#include "quota/untChangedByOtherUser.h"
+#include "quota/untDividRefusals.h"
 #include "quota/untStoredDivids.h"
 #include "shell/HostVariant.h"
 #include "shell/untPlugInEntry.h"
@@ -141,6 +141,9 @@ bool TbfrmDividEdit::SaveDivids() {
       }
       written = WriteDivids(*divid);
     }
+  } catch (const EKeyValueOverflow&) {
+    Warn(SDividIdsExhausted);
+    return false;
   } catch (...) {
     written = false;
   }

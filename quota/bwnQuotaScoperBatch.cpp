@@ -6,6 +6,7 @@
 #include "controls/gunNextGridManager.h"
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
+#include "data/untDefTransGuard.h"
 #include "platform/grid/NxGrid.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Text.h"
@@ -16,7 +17,7 @@
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunProportionalSplit.h"
 #include "quota/gunSysOptions.h"
-#include "data/untDefTransGuard.h"
+#include "quota/untDividRefusals.h"
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untSqlCondition.h"
 #include "resources/MessageCaptions.h"
@@ -152,6 +153,9 @@ bool TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& Msg) {
       written = DivideRemainder(Mode, *divid, *writer);
     }
     if (written) CommitDefTrans();
+  } catch (const EKeyValueOverflow&) {
+    Msg = SDividIdsExhausted;
+    return false;
   } catch (...) {
     written = false;
   }

@@ -43,6 +43,34 @@ TEST_F(NextKeyValueTest, AResultOfZeroGivesOne) {
   EXPECT_EQ(NextId(), "1");
 }
 
+// The next id is counted exactly up to the largest whole number the engine
+// holds; one past it is refused instead of given as a rounded float.
+TEST_F(NextKeyValueTest, LargeIdsAreCountedExactlyOrRefused) {
+  struct Case {
+    const char* largest;
+    const char* next;
+  };
+  const Case cases[] = {
+      {"'9007199254740993'", "9007199254740994"},
+      {"'9223372036854775806'", "9223372036854775807"},
+      {"'9223372036854775807'", nullptr},
+      {"'99999999999999999999'", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.largest);
+    db.Exec("delete from busibudgetDivid");
+    AddDivision(TTestDatabase::kYear, "'1'");
+    AddDivision(TTestDatabase::kYear, c.largest);
+    if (c.next) {
+      EXPECT_EQ(NextId(), c.next);
+      continue;
+    }
+    std::string id = "unset";
+    EXPECT_THROW(GetNewDividBudgId(id), EKeyValueOverflow);
+    EXPECT_EQ(id, "");
+  }
+}
+
 TEST_F(NextKeyValueTest, IdsInsertedInOneTransactionFollowEachOther) {
   AddDivision(TTestDatabase::kYear, "'3'");
   ASSERT_TRUE(BeginDefTrans());

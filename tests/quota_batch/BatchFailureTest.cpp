@@ -8,7 +8,7 @@ namespace {
 struct TFailureCase {
   const char* Name;
   const char* Mode;
-  const char* Trigger;  // fails the write of the quota with project P03
+  const char* Trigger;  // fails the write of the quota with project P03, or all
   const char* Message;
   const char* AccPercent = nullptr;  // typed in mode "4"
 };
@@ -63,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "create trigger failP03 before insert on busibudgetDivid"
                      " when new.Iid='P03' and new.Pid='10'"
                      " begin select raise(abort, 'refused'); end",
-                     "自动批量划分为组合设置失败！", "50"}),
+                     "自动批量划分为组合设置失败！", "50"},
+        // Another division holds the largest id the engine counts: no new id.
+        TFailureCase{"IdsExhausted", "10",
+                     "insert into busibudgetDivid (DataYear, BudgId, Pid)"
+                     " values (2026, '9223372036854775807', '10')",
+                     "划分编号已达到最大值，不能再新增划分！"}),
     [](const auto& info) { return std::string(info.param.Name); });
 // Refuses the Refused-th statement that reads the payment method of the
 // divisions table directly, not through a view: the batch's lookups of an

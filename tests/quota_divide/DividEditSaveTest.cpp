@@ -277,6 +277,22 @@ TEST_F(DivideTest, FailingDeleteRollsBackTheUpdate) {
   EXPECT_EQ(Divids(), (std::vector<std::string>{"1|20|400000|0", "2|10|600000|0"}));
 }
 
+TEST_F(DivideTest, ExhaustedDivisionIdsAreReportedAndNothingIsWritten) {
+  TQuotaRow other;
+  other.Bid = "2050102";
+  StoreDivid(other, "9223372036854775807", "10", "1");
+  TQuotaRow quota;
+  StoreQuota(quota);
+  RunDialog(quota, [this](TbfrmDividEdit& d) {
+    PressSave(d);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"划分编号已达到最大值，不能再新增划分！"});
+    EXPECT_TRUE(IsOpen(d));
+    EXPECT_FALSE(InDefTrans());
+    PressClose(d);
+  });
+  EXPECT_EQ(TakeWrites(), std::vector<std::string>{});
+}
+
 TEST_F(DivideTest, RunningTransactionRefusesTheSaveSilently) {
   TQuotaRow quota;
   StoreQuota(quota);
