@@ -77,6 +77,7 @@ void TbfrmDividEdit::RegisterPublished(TClass* c) {
   QS_PUBLISH_METHOD(c, TbfrmDividEdit, btnOkClick);
   QS_PUBLISH_METHOD(c, TbfrmDividEdit, btnCancelClick);
   QS_PUBLISH_METHOD(c, TbfrmDividEdit, cbBurIdChange);
+  QS_PUBLISH_METHOD(c, TbfrmDividEdit, ControlEnter);
 }
 
 void TbfrmDividEdit::FormCreate(TObject* Sender) {
@@ -200,9 +201,11 @@ void TbfrmDividEdit::Warn(const char* text) const {
   Application->MessageBox(text, SErrorCaption, MB_OK | MB_ICONWARNING);
 }
 
-bool TbfrmDividEdit::ReportNegative(const TPBNumEdit& left) const {
+bool TbfrmDividEdit::ReportNegative(const TPBNumEdit& left) {
+  FNegativeReported = nullptr;
   if (left.AsCurrency() >= Currency()) return false;
   Warn(SNegativeAmount);
+  FNegativeReported = &left;
   return true;
 }
 

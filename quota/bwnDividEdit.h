@@ -49,6 +49,9 @@ class TbfrmDividEdit : public TfrmBsDialog {
   void btnCancelClick(TObject* Sender);
   // The chosen bureau, when the dialog chooses it (bureau mode, BureauSource 0).
   void cbBurIdChange(TObject* Sender);
+  // OnEnter of every control but 保存: the focus has moved on from an
+  // amount box, so 保存 reports that box's negative amount again.
+  void ControlEnter(TObject* Sender);
 
   // The descriptive texts of the quota and, in bureau mode, its bureau name.
   void SetInfo(const std::string& Dept, const std::string& MName, const std::string& BKName,
@@ -129,7 +132,7 @@ class TbfrmDividEdit : public TfrmBsDialog {
   // Steps 2 and 3 of every balancing: the message on a negative amount just
   // left (true when it was negative), else the notice on an over-allocation
   // (true when it came).
-  bool ReportNegative(const TPBNumEdit& left) const;
+  bool ReportNegative(const TPBNumEdit& left);
   bool ReportOverAllocation() const;
   // A message with the error caption, the warning icon and OK.
   void Warn(const char* text) const;
@@ -144,4 +147,8 @@ class TbfrmDividEdit : public TfrmBsDialog {
   // read and matched; otherwise nothing is saved.
   TStoredDivids FStoredDivids;
   bool FDividsLoaded = false;
+  // The amount box whose negative amount leaving it has just reported, while
+  // the focus went from it straight to 保存: a press of 保存 moves the focus
+  // there first, and its check does not report the same amount twice.
+  const TPBNumEdit* FNegativeReported = nullptr;
 };

@@ -33,7 +33,10 @@ std::string LoggedInDeptClass() {
 
 void TbfrmDividEdit::btnOkClick(TObject*) {
   try {
-    if (CheckInput() && SaveDivids()) Close();
+    const bool checked = CheckInput();
+    // The next press reports a negative amount again.
+    FNegativeReported = nullptr;
+    if (checked && SaveDivids()) Close();
   } catch (...) {
     // As the message loop of the component library does: the failure is
     // reported and the dialog stays open with the user's amounts.
@@ -46,6 +49,8 @@ void TbfrmDividEdit::btnCancelClick(TObject*) { Close(); }
 void TbfrmDividEdit::cbBurIdChange(TObject*) {
   if (IsBureauChosenInDialog()) GetBurIdByName(cbBurId->Text(), FBurId);
 }
+
+void TbfrmDividEdit::ControlEnter(TObject*) { FNegativeReported = nullptr; }
 
 bool TbfrmDividEdit::CheckInput() {
   if (pbnSpareMoney->AsCurrency() < Currency()) {
@@ -60,11 +65,13 @@ bool TbfrmDividEdit::CheckInput() {
     if (pbnCurAccMoney->CanFocus()) pbnCurAccMoney->SetFocus();
     return false;
   }
-  for (const TPaymentRow& row : kPaymentRows)
-    if ((this->*row.Current)->AsCurrency() < Currency()) {
-      Warn(SNegativeAmount);
-      return false;
-    }
+  for (const TPaymentRow& row : kPaymentRows) {
+    const TPBNumEdit* current = this->*row.Current;
+    if (current->AsCurrency() >= Currency()) continue;
+    // Leaving the box for 保存 has just said so.
+    if (current != FNegativeReported) Warn(SNegativeAmount);
+    return false;
+  }
   return true;
 }
 

@@ -100,6 +100,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Decimals = 4
       Alignment = taRightJustify
       TabOrder = 0
+      OnEnter = ControlEnter
       OnExit = pbnCurAccMoneyExit
     end
   end
@@ -143,6 +144,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Decimals = 4
       Alignment = taRightJustify
       TabOrder = 0
+      OnEnter = ControlEnter
       OnExit = pbnCurDirMoneyExit
     end
   end
@@ -155,6 +157,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
     Visible = False
     TabOrder = 2
     OnChange = cbBurIdChange
+    OnEnter = ControlEnter
   end
   object btnCancel: TBitBtn
     Left = 240
@@ -165,6 +168,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
     GlyphName = 'window-close'
     TabOrder = 3
     OnClick = btnCancelClick
+    OnEnter = ControlEnter
   end
   object btnOk: TBitBtn
     Left = 332
@@ -216,6 +220,7 @@ inherited bfrmDividEdit: TbfrmDividEdit
       Decimals = 4
       Alignment = taRightJustify
       TabOrder = 0
+      OnEnter = ControlEnter
       OnExit = pbnCurPleaMoneyExit
     end
   end

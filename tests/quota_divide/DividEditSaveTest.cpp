@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"plea", "99.9900"}},
                   {kNotWhole},
                   "0.0100"},
+        // Leaving the negative direct amount for 保存 reports it; the check
+        // of the same press does not report it again.
+        CheckCase{
+            "NegativeAmountLeftForSave", "P01", "11", "0", {{"dir", "-1"}}, {kNegative}, "0.0000"},
         // The sum matches, but direct became -10.00.
         CheckCase{"NegativeAmount", "", "11", "0", {{"acc", "110"}}, {kNegative}, "0.0000"}),
     CaseName());
@@ -106,6 +110,28 @@ TEST_F(DivideTest, ShortOfTheTotalMovesTheFocusToTheAuthorisedAmount) {
     EXPECT_EQ(d.ActiveControl(), d.pbnCurAccMoney);
     PressClose(d);
   });
+}
+
+// A later press, with the focus on 保存 or after it moved through the other
+// controls, reports the negative amount again, once.
+TEST_F(DivideTest, EveryPressReportsANegativeAmountOnce) {
+  TQuotaRow quota;
+  StoreQuota(quota);
+  RunDialog(quota, [this](TbfrmDividEdit& d) {
+    Enter(d, {{"dir", "-1"}});
+    PressSave(d);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNegative});
+    PressSave(d);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNegative});
+    // Tab leaves the box for 关闭.
+    TypeAndLeave(d, d.pbnCurDirMoney, "-2");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNegative});
+    PressSave(d);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNegative});
+    EXPECT_TRUE(IsOpen(d));
+    PressClose(d);
+  });
+  EXPECT_TRUE(Divids().empty());
 }
 
 struct SaveCase {
