@@ -1,16 +1,14 @@
 # Writes a C++ source holding the bytes of every form resource given in
 # RESOURCES (a ;-list of paths) and FindEmbeddedFormResource over them.
 # Run with: cmake -DOUTPUT=<file.cpp> -DRESOURCES=<list> -P EmbedFormResources.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/EmbedBytes.cmake)
 set(body "// Generated from resources/*.dfm; do not edit.\n#include \"resources/FormResources.h\"\n\n#include <strings.h>\n\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(path IN LISTS RESOURCES)
   get_filename_component(file_name "${path}" NAME)
   get_filename_component(class_name "${path}" NAME_WE)
-  file(READ "${path}" hex HEX)
-  string(LENGTH "${hex}" hex_length)
-  math(EXPR size "${hex_length} / 2")
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  qs_embed_bytes("${path}" bytes size)
   string(APPEND body "const char kResource${index}[] = {${bytes}0};\n")
   string(APPEND table "    {\"${class_name}\", \"${file_name}\", kResource${index}, ${size}},\n")
   math(EXPR index "${index} + 1")

@@ -642,8 +642,19 @@ inherited bfrmQuotaScoper: TbfrmQuotaScoper
     end
   end
   object ImageList1: TImageList
+    ImageNames.Strings = (
+      'document-new'
+      'edit-undo'
+      ''
+      'system-log-out'
+      ''
+      ''
+      'edit-delete'
+      'edit-select-all')
   end
   object ImageList2: TImageList
+    ImageNames.Strings = (
+      'folder')
   end
   object dtrvDept: TDynamicTree
     Active = False

@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   qt6-base-dev fonts-wqy-microhei
   python3-xlrd
+  tango-icon-theme
 )
 
 missing=()

@@ -10,6 +10,7 @@
 
 void InitialisePlugInUnits(std::span<const TUnitInitialiser> WindowUnits) {
   SetFormResourceLookup(FindPlugInFormResource);
+  SetPictureLookup(FindPlugInPicture);
   CreateClassRegistry();
   CreateResRefManager();
   for (TUnitInitialiser initialise : WindowUnits) {
@@ -26,5 +27,6 @@ void FinalisePlugInUnits() {
   if (DllProc) DllProc(0);
   FreeResRefManager();
   FreeClassRegistry();
+  SetPictureLookup(nullptr);
   SetFormResourceLookup(nullptr);
 }

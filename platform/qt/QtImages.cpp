@@ -39,6 +39,22 @@ QIcon QtIconNamed(const std::string& name) {
   return it == pictures.end() ? QIcon() : QApplication::style()->standardIcon(it->second);
 }
 
+QIcon QtPicture(const TPicture& picture) {
+  // Kept for the life of the process: every node of a large tree shares one
+  // decoded icon. Host and plug-in find the same pictures under one name.
+  static auto* made = new std::map<std::string, QIcon>;
+  auto [it, added] = made->try_emplace(picture.Name);
+  if (added)
+    for (const TPicture::TFile& file : picture.Files) {
+      QPixmap pixmap;
+      if (pixmap.loadFromData(reinterpret_cast<const uchar*>(file.Png.data()),
+                              static_cast<uint>(file.Png.size()), "PNG"))
+        it->second.addPixmap(pixmap);
+    }
+  return it->second;
+}
+
 QIcon QtImage(const TImageList* images, int index) {
-  return images ? QtIconNamed(images->ImageName(index)) : QIcon();
+  const TPicture* picture = images ? images->Picture(index) : nullptr;
+  return picture ? QtPicture(*picture) : QIcon();
 }

@@ -6,6 +6,7 @@
 #include "platform/qt/QtImages.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtUserInput.h"
+#include "platform/vcl/ImageList.h"
 #include "platform/vcl/ToolBar.h"
 
 namespace {
@@ -55,9 +56,11 @@ void TQtToolButtonPeer::Mirror(TPeerAspect aspect) {
 void TQtToolButtonPeer::MirrorLook() {
   auto* tool = static_cast<QToolButton*>(Widget());
   const TToolBar* bar = BarOf(button_);
-  const QIcon icon = QtImage(bar ? bar->Images() : nullptr, button_.ImageIndex());
+  const TImageList* images = bar ? bar->Images() : nullptr;
+  const QIcon icon = QtImage(images, button_.ImageIndex());
   tool->setText(ToQString(button_.Caption()));
   tool->setIcon(icon);
+  if (images) tool->setIconSize(QSize(images->Width(), images->Height()));
   const bool captions = !bar || bar->ShowCaptions() || icon.isNull();
   tool->setToolButtonStyle(!captions       ? Qt::ToolButtonIconOnly
                            : icon.isNull() ? Qt::ToolButtonTextOnly

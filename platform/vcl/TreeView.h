@@ -118,8 +118,10 @@ class TTreeNode : public TPersistent {
   bool expanded_ = false;
   std::string text_;
   TObject* data_ = nullptr;
-  int imageIndex_ = -1;
-  int selectedIndex_ = -1;
+  // A new node shows the first picture of the tree's image list, selected
+  // or not, as on Windows.
+  int imageIndex_ = 0;
+  int selectedIndex_ = 0;
 };
 
 // The nodes of one tree view; it frees the nodes that are in the tree.

@@ -1,8 +1,11 @@
 #include "QuotaWindowFixture.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "platform/db/ADOQuery.h"
+#include "platform/qt/QtMdiFramePeer.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Screen.h"
 
@@ -47,4 +50,13 @@ int QuotaWindowFixture::DivisionCount() {
   query->SetSQLText("select count(*) as n from busibudgetDivid");
   query->Open();
   return query->FieldByName("n")->AsInteger();
+}
+
+QAction* QuotaWindowFixture::MenuItem(const QString& top, const QString& item) const {
+  QMenuBar* bar = dynamic_cast<TQtMdiFramePeer*>(frame_->Form()->Peer())->MainWindow()->menuBar();
+  for (QAction* action : bar->actions())
+    if (action->text() == top && action->menu())
+      for (QAction* sub : action->menu()->actions())
+        if (sub->text().section('\t', 0, 0) == item) return sub;
+  return nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unistd.h>
+#include <QAction>
 #include <QTableView>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,9 @@ class QuotaWindowFixture : public QtFixture {
   // The data rows of a grid: all rows but the totals row.
   static int DataRows(const TNextGrid& grid) { return std::max(0, grid.RowCount() - 1); }
   static void ClickCell(TNextGrid* grid, int row, const char* field);
+  // The entry of the frame's menu bar with that caption (short cut left
+  // out) under the top entry `top`, or nullptr.
+  QAction* MenuItem(const QString& top, const QString& item) const;
   int DivisionCount();
 
   // What the host starts with; a test may change it before SetUp.

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -17,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <set>
@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "QuotaWindowFixture.h"
-#include "platform/qt/QtMdiFramePeer.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Screen.h"
 #include "support/CaseName.h"
@@ -42,6 +41,14 @@ QWidget* ViewOf(const TControl* control) {
 
 QRect GeometryIn(QWidget* widget, QWidget* ancestor) {
   return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+}
+
+// A tool button of a bar that shows captions puts its picture above the
+// caption; other buttons put it beside.
+bool PictureBesideCaption(const QAbstractButton& button) {
+  const auto* tool = qobject_cast<const QToolButton*>(&button);
+  return !button.icon().isNull() &&
+         !(tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon);
 }
 
 // A caption wider than the room its control gives it is cut off on the
@@ -64,7 +71,7 @@ bool CaptionCutOff(QWidget* widget) {
             style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
   else
     room -= 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) +
-            (button->icon().isNull() ? 0 : button->iconSize().width());
+            (PictureBesideCaption(*button) ? button->iconSize().width() : 0);
   return button->fontMetrics().horizontalAdvance(text) > room;
 }
 
@@ -95,14 +102,6 @@ std::vector<std::string> LayoutFaults(const TWinControl& root, const TNames& pla
   std::vector<std::string> faults;
   CollectLayoutFaults(root, placedApart, faults);
   return faults;
-}
-
-QAction* MenuItem(QMenuBar* bar, const QString& top, const QString& item) {
-  for (QAction* action : bar->actions())
-    if (action->text() == top && action->menu())
-      for (QAction* sub : action->menu()->actions())
-        if (sub->text().section('\t', 0, 0) == item) return sub;
-  return nullptr;
 }
 
 TCustomForm* ShownDivisionDialog() {
@@ -255,8 +254,7 @@ class DivisionDialogLayoutTest : public QuotaWindowFixture,
     auto* budget = Part<TNextGrid>("dtbBudget");
     ASSERT_GT(DataRows(*budget), 0);
     ClickCell(budget, 0, "ename");
-    QMenuBar* bar = dynamic_cast<TQtMdiFramePeer*>(frame_->Form()->Peer())->MainWindow()->menuBar();
-    QAction* divide = MenuItem(bar, "数据操作(&P)", "划分");
+    QAction* divide = MenuItem("数据操作(&P)", "划分");
     ASSERT_NE(divide, nullptr);
     bool shown = false;
     // Polls until the dialog shows, however long its opening takes; stopped

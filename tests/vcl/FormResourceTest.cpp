@@ -165,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderErrorCase{"unknown enumeration value",
                         "object frmBroken: TfrmBroken\n  Position = poSomewhere\nend\n",
                         "TfrmBroken.dfm(2): Invalid property value poSomewhere"},
+        ReaderErrorCase{"picture not compiled in",
+                        "object frmBroken: TfrmBroken\n  object ilMain: TImageList\n"
+                        "    ImageNames.Strings = (\n      ''\n"
+                        "      'no-such-picture')\n  end\nend\n",
+                        "TfrmBroken.dfm(3): Picture no-such-picture not found"},
         ReaderErrorCase{"value of another kind",
                         "object frmBroken: TfrmBroken\n  Width = '400'\nend\n",
                         "TfrmBroken.dfm(2): Integer expected, found string"},

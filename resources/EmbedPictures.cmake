@@ -1,0 +1,33 @@
+# Writes a C++ source holding the PNG files of every picture given in
+# PICTURES (a ;-list of "context/name" of the icon theme in THEME, e.g.
+# actions/edit-undo) at each of SIZES (a ;-list of pixel sizes) the theme
+# has, and FindEmbeddedPicture over them.
+# Run with: cmake -DOUTPUT=<file.cpp> -DTHEME=<dir> -DPICTURES=<list> -DSIZES=<list> -P EmbedPictures.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/EmbedBytes.cmake)
+set(body "// Generated from the icon theme ${THEME}; do not edit.\n#include \"resources/EmbeddedPictures.h\"\n\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(picture IN LISTS PICTURES)
+  get_filename_component(name "${picture}" NAME)
+  set(sizes "")
+  set(count 0)
+  foreach(size IN LISTS SIZES)
+    set(path "${THEME}/${size}x${size}/${picture}.png")
+    if(NOT EXISTS "${path}")
+      continue()
+    endif()
+    qs_embed_bytes("${path}" bytes length)
+    string(APPEND body "const char kPng${index}_${size}[] = {${bytes}};\n")
+    string(APPEND sizes "    {${size}, kPng${index}_${size}, ${length}},\n")
+    math(EXPR count "${count} + 1")
+  endforeach()
+  if(count EQUAL 0)
+    message(FATAL_ERROR "The icon theme ${THEME} has no picture ${picture} (install tango-icon-theme: scripts/install-deps.sh)")
+  endif()
+  string(APPEND body "const TEmbeddedPictureSize kSizes${index}[] = {\n${sizes}};\n")
+  string(APPEND table "    {\"${name}\", kSizes${index}, ${count}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "const TEmbeddedPicture kPictures[] = {\n${table}    {nullptr, nullptr, 0},\n};\n}  // namespace\n\n")
+string(APPEND body "const TEmbeddedPicture* FindEmbeddedPicture(const std::string& name) {\n  for (const TEmbeddedPicture* p = kPictures; p->Name; ++p)\n    if (name == p->Name) return p;\n  return nullptr;\n}\n")
+file(WRITE "${OUTPUT}" "${body}")
