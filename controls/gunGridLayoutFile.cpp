@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/db/Fields.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/Text.h"
 
 namespace {
 constexpr char kFormatSection[] = "DTFormatInfo";
 constexpr char kEdgeSection[] = "ClSt";
+constexpr char kFieldNotInResult[] =
+    "表格格式文件%s中的字段%s不在表格的数据中，请改正或删除这个文件！";
 
 PDTFieldType ReadDefinition(const TIniFile& ini, int number) {
   const std::string key = IntToStr(number);
@@ -52,4 +55,11 @@ bool ReadEdgeTexts(const TIniFile& Ini, TEdgeTexts& Texts) {
   Texts.BottomCenter = Ini.ReadString(kEdgeSection, "edtBottomCenter", "");
   Texts.BottomRight = Ini.ReadString(kEdgeSection, "edtBottomRight", "");
   return true;
+}
+
+void CheckLayoutFields(const TOwnedDTFieldTypes& Definitions, const TFields& Result,
+                       const std::string& FileName) {
+  for (const auto& definition : Definitions)
+    if (!Result.FindField(definition->strFieldName))
+      throw TExceptGridLayoutFile(Format(kFieldNotInResult, FileName, definition->strFieldName));
 }

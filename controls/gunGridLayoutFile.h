@@ -6,8 +6,13 @@
 #include <string>
 
 #include "controls/gunDTFieldType.h"
+#include "platform/rtl/Exceptions.h"
 
+class TFields;
 class TIniFile;
+
+// A layout file whose definitions do not fit the grid's statement.
+QS_DECLARE_EXCEPTION(TExceptGridLayoutFile, Exception);
 
 // The highest definition number a layout may give ("DTFormatInfo"/"high").
 constexpr int kLayoutMaxHigh = 200;
@@ -24,3 +29,7 @@ struct TEdgeTexts {
 bool ReadLayoutDefinitions(const TIniFile& Ini, TOwnedDTFieldTypes& Definitions);
 // The six texts of section "ClSt"; False when its "isExist" is not 1.
 bool ReadEdgeTexts(const TIniFile& Ini, TEdgeTexts& Texts);
+// Raises TExceptGridLayoutFile, naming the field and the file FileName,
+// for the first definition whose field Result does not have.
+void CheckLayoutFields(const TOwnedDTFieldTypes& Definitions, const TFields& Result,
+                       const std::string& FileName);

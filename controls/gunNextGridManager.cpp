@@ -162,6 +162,7 @@ void TNextGridManager::LoadGrid(TNextGrid* Grid, const std::string& SQL, bool Ad
     grid.ClearRows();
     if (OpenDefQuery(SQL, query)) {
       TARQuery& result = *query->GetQuery();
+      if (FLayoutFileInForce) CheckLayoutFields(FFields, result.Fields(), FIniFileName);
       finished = !result.IsEmpty() && FillRows(grid, result, AddRowNumber);
       if (finished && AddTotalRow) this->AddTotalRow(grid, HalveTotals);
     }
@@ -253,7 +254,9 @@ bool TNextGridManager::LoadSettings(int Mode) {
   TOwned<TIniFile> ini(New<TIniFile>(FIniFileName));
   switch (Mode) {
     case 1:
-      return ReadLayoutDefinitions(*ini, FFields);
+      if (!ReadLayoutDefinitions(*ini, FFields)) return false;
+      FLayoutFileInForce = true;
+      return true;
     case 0: {
       TEdgeTexts texts;
       if (!ReadEdgeTexts(*ini, texts)) return false;

@@ -46,9 +46,10 @@ class TNextGridManager : public TObject {
   // Replaces the grid's rows by the statement's result. A statement that
   // cannot be opened or returns no rows leaves the grid empty, silently.
   // Values are placed by field name; a definition whose field the result
-  // lacks raises EDatabaseError after the grid's update and the cursor are
-  // restored. Result fields no definition names are ignored, and nothing is
-  // written past the grid's columns.
+  // lacks raises, after the grid's update and the cursor are restored,
+  // TExceptGridLayoutFile naming the field and the file when the layout
+  // file gave the definitions, EDatabaseError otherwise. Result fields no definition names are
+  // ignored, and nothing is written past the grid's columns.
   void LoadGrid(TNextGrid* Grid, const std::string& SQL, bool AddTotalRow, bool HalveTotals,
                 bool AddRowNumber);
   // The text of the cell in Row of the column named FieldName (ASCII case
@@ -104,6 +105,8 @@ class TNextGridManager : public TObject {
   int FExportStartRow = 3;
   bool FHasTotalRow = false;
   bool FLoading = false;
+  // Whether the definitions are those of the layout file.
+  bool FLayoutFileInForce = false;
   // The grid's handlers reach the manager through this; they do nothing
   // once the manager is gone.
   std::shared_ptr<TNextGridManager*> FSelf;

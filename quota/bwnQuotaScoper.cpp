@@ -1,5 +1,6 @@
 #include "quota/bwnQuotaScoper.h"
 
+#include "controls/gunGridLayoutFile.h"
 #include "controls/gunLookupList.h"
 #include "controls/gunNextGridManager.h"
 #include "controls/untDynamicTree.h"
@@ -7,6 +8,7 @@
 #include "platform/grid/NxGrid.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Text.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/CheckBoxes.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/ImageList.h"
@@ -19,6 +21,7 @@
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untQuotaScoperLookups.h"
 #include "quota/untQuotaScoperSql.h"
+#include "resources/MessageCaptions.h"
 #include "shell/untClassRegist.h"
 #include "shell/untPlugInEntry.h"
 
@@ -48,6 +51,19 @@ std::string ParentCode(const std::string& code) {
 }
 
 int BudgetYear() { return HostContext ? HostContext->Year : 0; }
+
+// Runs a grid load. A layout file that names a field the grid's statement
+// lacks is told to the user, and the grid stays empty; the failure goes no
+// further, so that the tree's load, which may have asked for the refresh,
+// goes on untouched.
+template <typename Load>
+void ReportingLayoutFile(Load load) {
+  try {
+    load();
+  } catch (const TExceptGridLayoutFile& e) {
+    Application->MessageBox(e.Message(), SErrorCaption, MB_OK | MB_ICONWARNING);
+  }
+}
 
 // Whether a row above the grid's last (the totals row) is selected.
 bool DataRowSelected(const TNextGrid& grid) {
@@ -191,7 +207,7 @@ void TbfrmQuotaScoper::trvListChange(TObject*, TTreeNode*) { RefreshAll(); }
 
 void TbfrmQuotaScoper::dtbBudgetSelectCell(TObject*, int, int) {
   if (!GridsReady()) return;
-  LoadDividGridForBudgetRow(dtbBudget->SelectedRow());
+  ReportingLayoutFile([&] { LoadDividGridForBudgetRow(dtbBudget->SelectedRow()); });
   UpdateActions();
 }
 
@@ -232,8 +248,9 @@ void TbfrmQuotaScoper::RefreshAll() {
   lblDataYear->SetCaption("（" + IntToStr(BudgetYear()) + " 年度）");
   lblEid->SetCaption("单位编码：" + GetCurrentEid());
   lblEName->SetCaption("单位名称：" + GetCurrentEName());
-  LoadBudgetGrid();
-  LoadDividGridForBudgetRow(dtbBudget->SelectedRow());
+  ReportingLayoutFile([&] { LoadBudgetGrid(); });
+  // After a failed quota load the division grid is emptied, not loaded.
+  ReportingLayoutFile([&] { LoadDividGridForBudgetRow(dtbBudget->SelectedRow()); });
   UpdateActions();
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "GridManagerFixture.h"
+#include "controls/gunGridLayoutFile.h"
 #include "platform/grid/NxColumnClasses.h"
 
 namespace {
@@ -87,6 +88,25 @@ TEST_F(GridLayoutFileTest, BuildColumnsAndLoadGridFollowTheFile) {
   EXPECT_EQ(grid->Cells(0, 0), "a");
   EXPECT_EQ(grid->Cells(0, 1), "合计");
   EXPECT_EQ(grid->Cells(1, 1), "2.5");
+}
+
+TEST_F(GridLayoutFileTest, AFieldTheStatementLacksNamesTheFieldAndTheFile) {
+  WriteLayout(
+      "[DTFormatInfo]\nhigh=2\n[strFieldName]\n0=name\n1=amount\n2=code\n"
+      "[xcFieldType]\n0=1\n1=1\n2=1\n[xcFieldDataType]\n0=1\n1=0\n2=3\n");
+  InsertRow("'001', '', 'a', 2.5, 0, '', 0");
+  // Even a result without rows tells the file is wrong.
+  for (const char* where : {"", " where 1=0"}) {
+    try {
+      manager->LoadGrid(grid.get(), std::string("select name, money, code from t") + where, true,
+                        false, false);
+      ADD_FAILURE() << "no error" << where;
+    } catch (const TExceptGridLayoutFile& e) {
+      EXPECT_EQ(e.Message(), "表格格式文件" + (folder / "dtbTest.for").string() +
+                                 "中的字段amount不在表格的数据中，请改正或删除这个文件！");
+    }
+    EXPECT_EQ(grid->RowCount(), 0);
+  }
 }
 
 struct HighCase {
