@@ -20,6 +20,7 @@
 #include "quota/untDividRefusals.h"
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untSqlCondition.h"
+#include "quota/untStoredAmounts.h"
 #include "resources/MessageCaptions.h"
 #include "shell/CountedText.h"
 #include "shell/HostVariant.h"
@@ -108,6 +109,17 @@ void FillAutoDivid(TNextGrid* Grid, int Row, const std::string& BType, TBudgetDi
   Divid.BType = BType;
   Divid.Memoo = "划分指标CS";
 }
+
+// Whether the quota's remaining amount stored now is the one the grid
+// showed, which Divid carries: the batch divides what the user saw or
+// nothing. Raises when it cannot be read.
+bool SpareAsShown(const TBudgetDivid& Divid) {
+  const TQuotaKey key{Divid.Eid,  Divid.Bid, Divid.Iid,     Divid.BKid,
+                      Divid.IPid, Divid.Mid, Divid.IsSecret};
+  TQuotaAmounts stored;
+  return ReadQuotaAmounts(Divid.DataYear, Divid.BType, key, stored) &&
+         stored.Spare == Divid.BudgMoney;
+}
 }  // namespace
 
 void TbfrmQuotaScoper::mitmAutoDividClick(TObject*) {
@@ -150,6 +162,10 @@ bool TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& Msg) {
       if (!IsAutoDividRow(dtbBudget, row)) continue;
       chosen = true;
       FillAutoDivid(dtbBudget, row, FBType, *divid);
+      if (!SpareAsShown(*divid)) {
+        Msg = SChangedByOtherUser;
+        return false;
+      }
       written = DivideRemainder(Mode, *divid, *writer);
     }
     if (written) CommitDefTrans();

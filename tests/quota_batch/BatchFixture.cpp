@@ -55,15 +55,20 @@ void BatchDividTest::StoreQuota(const TQuotaRow& q) {
       (q.BurId.empty() ? "null" : QuotedStr(q.BurId)) + "," + q.BudgMoney + ")");
 }
 
+std::string BatchDividTest::StoreDividSql(const TQuotaRow& q, const std::string& budgId,
+                                          const std::string& pid, const std::string& amount,
+                                          const std::string& bType) {
+  return "insert into busibudgetDivid (DataYear,BudgId,Eid,Mid,BKid,IPid,Pid,Bid,Iid,budgMoney,"
+         "InputDate,UserId,Memoo,Status,BSource,BurId,BType,IsSecret) values (" +
+         std::to_string(kYear) + "," + QuotedStr(budgId) + ",'" + kEid + "'," + QuotedStr(q.Mid) +
+         ",'21','2'," + QuotedStr(pid) + "," + QuotedStr(q.Bid) + "," + QuotedStr(q.Iid) + "," +
+         amount + ",'2025-12-01','0009','旧划分','1','2','B7'," + QuotedStr(bType) + ",'1')";
+}
+
 void BatchDividTest::StoreDivid(const TQuotaRow& q, const std::string& budgId,
                                 const std::string& pid, const std::string& amount,
                                 const std::string& bType) {
-  host.Database().Exec(
-      "insert into busibudgetDivid (DataYear,BudgId,Eid,Mid,BKid,IPid,Pid,Bid,Iid,budgMoney,"
-      "InputDate,UserId,Memoo,Status,BSource,BurId,BType,IsSecret) values (" +
-      std::to_string(kYear) + "," + QuotedStr(budgId) + ",'" + kEid + "'," + QuotedStr(q.Mid) +
-      ",'21','2'," + QuotedStr(pid) + "," + QuotedStr(q.Bid) + "," + QuotedStr(q.Iid) + "," +
-      amount + ",'2025-12-01','0009','旧划分','1','2','B7'," + QuotedStr(bType) + ",'1')");
+  host.Database().Exec(StoreDividSql(q, budgId, pid, amount, bType));
 }
 
 void BatchDividTest::OpenWindow() {

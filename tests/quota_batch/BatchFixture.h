@@ -45,6 +45,10 @@ class BatchDividTest : public ::testing::Test {
   // as an SQL numeral.
   void StoreDivid(const TQuotaRow& quota, const std::string& budgId, const std::string& pid,
                   const std::string& amount, const std::string& bType = "0");
+  // The statement that stores it, for another connection to run.
+  static std::string StoreDividSql(const TQuotaRow& quota, const std::string& budgId,
+                                   const std::string& pid, const std::string& amount,
+                                   const std::string& bType = "0");
 
   // Opens the window; its first refresh lists the stored quotas.
   void OpenWindow();
