@@ -6,6 +6,7 @@
 #include "controls/gunNextGridManager.h"
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
+#include "data/untDefTransGuard.h"
 #include "platform/grid/NxGrid.h"
 #include "platform/rtl/FloatText.h"
 #include "platform/rtl/Text.h"
@@ -18,10 +19,11 @@
 #include "quota/gunBudget.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
-#include "data/untDefTransGuard.h"
+#include "quota/untDividRefusals.h"
 #include "quota/untDividSql.h"
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untSqlCondition.h"
+#include "quota/untStoredAmounts.h"
 #include "resources/MessageCaptions.h"
 #include "shell/untPlugInEntry.h"
 
@@ -65,6 +67,17 @@ std::string QuotaOfFigureType(const std::string& budgId, const std::string& bTyp
 bool FindQuotaIdOfDivid(int year, const std::string& dividId, std::string& quotaId) {
   return LookupFieldValue("vwBudgetDivid", "inibudgid",
                           "datayear=" + IntToStr(year) + AndEquals("budgid", dividId), quotaId);
+}
+
+// Whether the division and its quota's divided amount stored now are those
+// the grids showed: the correction written is then the right one. Raises
+// when they cannot be read.
+bool DividAsShown(int year, const std::string& bType, const TQuotaKey& quotaKey,
+                  const std::string& dividId, Currency dividMoney, Currency splitMoney) {
+  Currency storedDivid;
+  TQuotaAmounts storedQuota;
+  return ReadDividAmount(year, dividId, storedDivid) && storedDivid == dividMoney &&
+         ReadQuotaAmounts(year, bType, quotaKey, storedQuota) && storedQuota.Split == splitMoney;
 }
 
 // The set text correcting a quota's divided amount to rest (万元), written
@@ -173,6 +186,13 @@ bool TbfrmQuotaScoper::DeleteSelectedDivid() {
     const Currency dividMoney = DividGridManager->GetCellCurrency(dtbDivid, dividRow, "budgmoney");
     const Currency splitMoney =
         BudgetGridManager->GetCellCurrency(dtbBudget, dtbBudget->SelectedRow(), "splitmoney");
+    if (!DividAsShown(HostContext->Year, FBType, QuotaKeyOfRow(dtbBudget, dtbBudget->SelectedRow()),
+                      divid->BudgId, dividMoney, splitMoney)) {
+      RollbackDefTrans();
+      Application->MessageBox(SChangedByOtherUser, SErrorCaption, MB_OK | MB_ICONWARNING);
+      RefreshAll();
+      return false;
+    }
     TOwned<TBudget> quota(New<TBudget>(nullptr));
     quota->DataYear = HostContext->Year;
     std::string quotaId;

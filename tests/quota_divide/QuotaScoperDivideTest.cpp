@@ -14,6 +14,7 @@
 #include "platform/vcl/ToolBar.h"
 #include "quota_divide/DivideFixture.h"
 #include "support/CaseName.h"
+#include "support/TestOtherUser.h"
 
 namespace {
 
@@ -346,6 +347,58 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"PartOfTheDivided", {{"20", "20"}, {"10", "30"}}, IDOK, "300000|1", {"2"}},
         DeleteCase{"AllOfTheDivided", {{"20", "20"}}, IDOK, "0|", {}},
         DeleteCase{"Cancelled", {{"20", "20"}, {"10", "30"}}, IDCANCEL, "123|1", {"1", "2"}}),
+    CaseName());
+
+struct StaleDeleteCase {
+  const char* name;
+  // Another user's change after the window showed division 1 of 20.00 and
+  // division 2 of 30.00.
+  std::string change;
+};
+
+class WindowStaleDeleteTest : public WindowDivideTest,
+                              public ::testing::WithParamInterface<StaleDeleteCase> {};
+
+// The correction of the quota's divided amount would be computed from what
+// the grids showed: when another user changed the division or the quota
+// since, nothing is written and the window shows the data as it is now.
+TEST_P(WindowStaleDeleteTest, DeleteOfAChangedDivisionWritesNothing) {
+  StoreQuota(FirstQuota());
+  host.Database().Exec("update busibudget set splitmoney=123,splitType='1'");
+  StoreDivid(FirstQuota(), "1", "20", "20");
+  StoreDivid(FirstQuota(), "2", "10", "30");
+  TbfrmQuotaScoper& w = Open();
+  int dividRow = 0;
+  while (DividGridManager->GetCellText(w.dtbDivid, dividRow, "budgid") != "1") ++dividRow;
+  w.dtbDivid->UserSelectCell(0, dividRow);
+  TTestOtherUser other(host.Database());
+  other.Def()->Execute(GetParam().change);
+  const std::vector<std::string> before = Divids();
+  TakeWrites();
+  w.tbtnDel->SetVisible(true);
+  host.Backend().PushMessageBoxAnswer(IDOK);
+  w.tbtnDel->UserClick();
+  EXPECT_EQ(TakeMessages(),
+            (std::vector<std::string>{"当前划分后的数据将要从数据库中永久删除，是否继续？",
+                                      "该指标已被其他用户修改，请刷新后重新操作！"}));
+  EXPECT_EQ(host.Database().Text("select splitmoney||'|'||splitType from busibudget"), "123|1");
+  EXPECT_EQ(TakeWrites(), std::vector<std::string>{});
+  EXPECT_EQ(Divids(), before);
+  EXPECT_FALSE(InDefTrans());
+  // The refresh shows the quota's divided amount as it is now.
+  EXPECT_EQ(Cell(w, 0, "splitmoney"),
+            host.Database().Text("select splitmoney from vwBalaPidBudgetName"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WindowStaleDeleteTest,
+    ::testing::Values(StaleDeleteCase{"DivisionChanged",
+                                      "update busibudgetDivid set budgMoney=25 where BudgId='1'"},
+                      StaleDeleteCase{
+                          "QuotaDividedFurther",
+                          "insert into busibudgetDivid (DataYear,BudgId,Eid,Mid,BKid,IPid,Pid,Bid,"
+                          "Iid,budgMoney,BType,IsSecret) values (2026,'3','001001','11','21','2',"
+                          "'31','2050101','P01',10,'0','1')"}),
     CaseName());
 
 }  // namespace
