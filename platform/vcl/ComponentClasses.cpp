@@ -41,10 +41,6 @@ void RegisterComponentClass(const TClass* componentClass) {
   AddLocked(table, componentClass);
 }
 
-void RegisterComponentClasses(std::initializer_list<const TClass*> classes) {
-  for (const TClass* c : classes) RegisterComponentClass(c);
-}
-
 const TClass* FindComponentClass(const std::string& name) {
   TClassTable& table = Table();
   std::lock_guard<std::mutex> lock(table.mutex);

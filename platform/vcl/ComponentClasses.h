@@ -3,12 +3,10 @@
 // classes register themselves (a published field registers its class).
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
 class TClass;
 
 void RegisterComponentClass(const TClass* componentClass);
-void RegisterComponentClasses(std::initializer_list<const TClass*> classes);
 // The registered class of that name, or nullptr.
 const TClass* FindComponentClass(const std::string& name);

@@ -365,7 +365,7 @@ void TWinControl::Realign() {
     return;
   }
   alignPending_ = false;
-  DisableAlign();
+  ++alignDisabled_;
   try {
     AlignControls();
   } catch (...) {
@@ -377,11 +377,6 @@ void TWinControl::Realign() {
 
 void TWinControl::AlignControls() { AlignChildren(*this); }
 
-void TWinControl::EnableAlign() {
-  if (alignDisabled_ > 0) --alignDisabled_;
-  if (alignDisabled_ == 0 && alignPending_) Realign();
-}
-
 void TWinControl::BoundsChanged(int oldWidth, int oldHeight) {
   if (oldWidth == Width() && oldHeight == Height()) return;
   if (!HasState(csLoading)) AnchorChildren(Width() - oldWidth, Height() - oldHeight);
@@ -389,7 +384,7 @@ void TWinControl::BoundsChanged(int oldWidth, int oldHeight) {
 }
 
 void TWinControl::AnchorChildren(int deltaWidth, int deltaHeight) {
-  DisableAlign();
+  ++alignDisabled_;
   for (TControl* child : controls_) {
     if (child->Align() != alNone) continue;
     const TAnchors a = child->Anchors();

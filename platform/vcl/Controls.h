@@ -215,8 +215,6 @@ class TWinControl : public TControl {
 
   // Lays out the aligned and anchored children again.
   void Realign();
-  void DisableAlign() { ++alignDisabled_; }
-  void EnableAlign();
 
   void CreatePeers() override;
   void Loaded() override;
