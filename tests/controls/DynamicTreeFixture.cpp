@@ -31,8 +31,8 @@ DynamicTreeFixture::~DynamicTreeFixture() {
   view.reset();
 }
 
-void DynamicTreeFixture::Configure() {
-  ConfigureUnitTree(*tree, {"select eid, peid, ename, leafflag", "from pubdept"},
+void DynamicTreeFixture::Configure(const std::string& Condition) {
+  ConfigureUnitTree(*tree, {"select eid, peid, ename, leafflag", "from pubdept" + Condition},
                     host.Database().Def(), view.get());
   tree->SetTopVirNodeIdValue("");
 }

@@ -15,8 +15,9 @@ class DynamicTreeFixture : public ::testing::Test {
   DynamicTreeFixture();
   ~DynamicTreeFixture() override;
 
-  // Every property the tree needs, on "Def"; not yet active.
-  void Configure();
+  // Every property the tree needs, on "Def", the source's rows narrowed by
+  // Condition (a where clause, or nothing); not yet active.
+  void Configure(const std::string& Condition = "");
   // The tree view's nodes in tree order, each indented by two blanks a
   // level; the selected one marked with '*', expanded ones with '+'.
   std::vector<std::string> Shown() const;

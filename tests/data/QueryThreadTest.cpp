@@ -1,15 +1,13 @@
 // Opening a query on a worker thread and handing it to the main thread.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/untQueryThread.h"
 #include "platform/db/ADOQuery.h"
 #include "support/TestHost.h"
+#include "support/ThreadWait.h"
 
 namespace {
 
@@ -35,31 +33,33 @@ class QueryThreadTest : public ::testing::Test {
     return thread;
   }
 
-  // Runs the calls the worker queues until the thread has ended.
-  void PumpUntilEnded() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((log.empty() || log.back().rfind("ended", 0) != 0) &&
-           std::chrono::steady_clock::now() < deadline)
-      Application->CheckSynchronize(10);
+  // Every worker a test started has to have ended.
+  void TearDown() override { EXPECT_TRUE(baseline.AllEnded()); }
+
+  // Runs the calls the worker queues until its end is logged; False when
+  // it is not after the bound.
+  bool PumpUntilEnded() {
+    return PumpUntil([this] { return !log.empty() && log.back().starts_with("ended"); });
   }
 
   TTestHost host;
   TOwned<TADOQuery> query;
   std::vector<std::string> log;
+  const TThreadBaseline baseline;
 };
 
 TEST_F(QueryThreadTest, HandsTheOpenQueryToTheMainThreadThenEnds) {
   TQueryThread* thread = MakeThread(true);
   EXPECT_TRUE(thread->Suspended());
   thread->Resume();
-  PumpUntilEnded();
+  ASSERT_TRUE(PumpUntilEnded());
   EXPECT_EQ(log, (std::vector<std::string>{"opened 2 on main", "ended on main"}));
   EXPECT_TRUE(query->Active());
 }
 
 TEST_F(QueryThreadTest, StartsAtOnceWhenNotSuspended) {
   MakeThread(false);
-  PumpUntilEnded();
+  ASSERT_TRUE(PumpUntilEnded());
   EXPECT_EQ(log.size(), 2u);
 }
 
@@ -67,7 +67,7 @@ TEST_F(QueryThreadTest, TerminatedBeforeItRunsOpensNothing) {
   TQueryThread* thread = MakeThread(true);
   thread->Terminate();
   thread->Resume();
-  PumpUntilEnded();
+  ASSERT_TRUE(PumpUntilEnded());
   EXPECT_EQ(log, (std::vector<std::string>{"ended on main"}));
   EXPECT_FALSE(query->Active());
 }
@@ -75,7 +75,7 @@ TEST_F(QueryThreadTest, TerminatedBeforeItRunsOpensNothing) {
 TEST_F(QueryThreadTest, AFailedOpenHandsNothingOver) {
   query->SetSQLText("select * from no_such_table");
   MakeThread(true)->Resume();
-  PumpUntilEnded();
+  ASSERT_TRUE(PumpUntilEnded());
   EXPECT_EQ(log, (std::vector<std::string>{"ended on main"}));
   EXPECT_TRUE(host.Backend().MessageBoxes().empty());
 }
@@ -86,9 +86,9 @@ TEST_F(QueryThreadTest, HandlersClearedOnTheMainThreadAreNotCalled) {
   thread->Terminate();
   thread->FOnQueryOpened = nullptr;
   thread->OnTerminate = nullptr;
-  // Nothing is left to tell the end: let the worker's calls run for a while.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-  while (std::chrono::steady_clock::now() < until) Application->CheckSynchronize(10);
+  // Nothing is left to tell the end: wait until the worker has ended, its
+  // calls to the main thread run.
+  ASSERT_TRUE(baseline.AllEnded());
   EXPECT_TRUE(log.empty());
 }
 

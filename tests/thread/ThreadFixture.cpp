@@ -1,24 +1,6 @@
 #include "ThreadFixture.h"
 
-#include <filesystem>
-#include <iterator>
-#include <thread>
-
 namespace {
-constexpr int kPumpRounds = 4000;
-constexpr int kRoundWaitMs = 5;
-
-// The process's first thread start may bring helper threads of a runtime
-// that stay (ThreadSanitizer's): let that happen before counting threads.
-int SettledThreadCount() {
-  static const bool settled = [] {
-    std::thread([] {}).join();
-    return true;
-  }();
-  (void)settled;
-  return ThreadFixture::ThreadCount();
-}
-
 TADOConnection* NewConnection(const std::string& connectionString) {
   auto* connection = New<TADOConnection>(nullptr);
   connection->SetConnectionString(connectionString);
@@ -28,9 +10,7 @@ TADOConnection* NewConnection(const std::string& connectionString) {
 }  // namespace
 
 ThreadFixture::ThreadFixture()
-    : connection(NewConnection(host.Database().ConnectionString())),
-      gate(*connection),
-      baselineThreads_(SettledThreadCount()) {
+    : connection(NewConnection(host.Database().ConnectionString())), gate(*connection) {
   // leafflag '0' marks a unit without units below it; 001003 has none
   // although it is no leaf.
   host.Database().Exec(
@@ -44,21 +24,7 @@ ThreadFixture::ThreadFixture()
 
 void ThreadFixture::TearDown() { EXPECT_TRUE(AllThreadsEnded()); }
 
-bool ThreadFixture::PumpUntil(const std::function<bool()>& done) {
-  for (int round = 0; round < kPumpRounds; ++round) {
-    if (done()) return true;
-    Application->ProcessMessages();
-    Application->CheckSynchronize(kRoundWaitMs);
-  }
-  return done();
-}
-
-int ThreadFixture::ThreadCount() {
-  const std::filesystem::directory_iterator tasks("/proc/self/task");
-  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
-}
-
 bool ThreadFixture::AllThreadsEnded() {
   gate.Open();
-  return PumpUntil([this] { return ThreadCount() <= baselineThreads_; });
+  return baseline_.AllEnded();
 }

@@ -1,7 +1,7 @@
 // A test host, a connection of the test's own on its database with a
-// statement gate, and a unit table of four levels. Waiting is done in
-// bounded rounds of the application's message processing; at the end every
-// worker thread the test started has to have ended.
+// statement gate, and a unit table of four levels. Waiting is done with
+// PumpUntil (support/ThreadWait.h); at the end every worker thread the test
+// started has to have ended.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,9 +9,10 @@
 #include <functional>
 #include <utility>
 
-#include "StatementGate.h"
 #include "platform/db/ADOConnection.h"
+#include "support/StatementGate.h"
 #include "support/TestHost.h"
+#include "support/ThreadWait.h"
 
 // Runs a call when the component it watches begins to go, before the
 // partners that asked for free notification earlier are told.
@@ -38,12 +39,6 @@ class ThreadFixture : public ::testing::Test {
   // Before the test's own members go: every worker must have ended.
   void TearDown() override;
 
-  // Processes the application's messages (the workers' synchronised calls
-  // among them) until `done` holds; False when it still does not after the
-  // bound.
-  static bool PumpUntil(const std::function<bool()>& done);
-  // The threads of this process.
-  static int ThreadCount();
   // Opens the gate and waits until every thread started since the fixture
   // was made has ended.
   bool AllThreadsEnded();
@@ -54,5 +49,5 @@ class ThreadFixture : public ::testing::Test {
   const std::thread::id mainThread = std::this_thread::get_id();
 
  private:
-  int baselineThreads_;
+  TThreadBaseline baseline_;
 };

@@ -1,4 +1,4 @@
-#include "StatementGate.h"
+#include "support/StatementGate.h"
 
 #include <chrono>
 

@@ -1,0 +1,43 @@
+#include "support/ThreadWait.h"
+
+#include <filesystem>
+#include <iterator>
+#include <thread>
+
+#include "platform/vcl/Application.h"
+
+namespace {
+constexpr int kPumpRounds = 4000;
+constexpr int kRoundWaitMs = 5;
+
+// The process's first thread start may bring helper threads of a runtime
+// that stay (ThreadSanitizer's): let that happen before counting threads.
+int SettledThreadCount() {
+  static const bool settled = [] {
+    std::thread([] {}).join();
+    return true;
+  }();
+  (void)settled;
+  return ThreadCount();
+}
+}  // namespace
+
+bool PumpUntil(const std::function<bool()>& done) {
+  for (int round = 0; round < kPumpRounds; ++round) {
+    if (done()) return true;
+    Application->ProcessMessages();
+    Application->CheckSynchronize(kRoundWaitMs);
+  }
+  return done();
+}
+
+int ThreadCount() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+TThreadBaseline::TThreadBaseline() : count_(SettledThreadCount()) {}
+
+bool TThreadBaseline::AllEnded() const {
+  return PumpUntil([this] { return ThreadCount() <= count_; });
+}
