@@ -6,6 +6,7 @@
 
 #include "data/untQueryThread.h"
 #include "platform/db/ADOQuery.h"
+#include "support/StatementGate.h"
 #include "support/TestHost.h"
 #include "support/ThreadWait.h"
 
@@ -34,7 +35,10 @@ class QueryThreadTest : public ::testing::Test {
   }
 
   // Every worker a test started has to have ended.
-  void TearDown() override { EXPECT_TRUE(baseline.AllEnded()); }
+  void TearDown() override {
+    gate.Open();
+    EXPECT_TRUE(baseline.AllEnded());
+  }
 
   // Runs the calls the worker queues until its end is logged; False when
   // it is not after the bound.
@@ -46,6 +50,8 @@ class QueryThreadTest : public ::testing::Test {
   TOwned<TADOQuery> query;
   std::vector<std::string> log;
   const TThreadBaseline baseline;
+  // Holds a worker inside a statement that calls gate(key).
+  TStatementGate gate{*host.Database().Def()};
 };
 
 TEST_F(QueryThreadTest, HandsTheOpenQueryToTheMainThreadThenEnds) {
@@ -80,16 +86,23 @@ TEST_F(QueryThreadTest, AFailedOpenHandsNothingOver) {
   EXPECT_TRUE(host.Backend().MessageBoxes().empty());
 }
 
+// Cleared while the worker is inside its open, neither handler runs,
+// although the worker opens the query, is not terminated and ends.
 TEST_F(QueryThreadTest, HandlersClearedOnTheMainThreadAreNotCalled) {
+  query->SetSQLText("select 1 as one where gate('held') = 1 union all select 2");
+  gate.Close();
   TQueryThread* thread = MakeThread(true);
   thread->Resume();
-  thread->Terminate();
+  ASSERT_TRUE(gate.WaitForHeldWorker());
   thread->FOnQueryOpened = nullptr;
   thread->OnTerminate = nullptr;
-  // Nothing is left to tell the end: wait until the worker has ended, its
-  // calls to the main thread run.
+  gate.Open();
   ASSERT_TRUE(baseline.AllEnded());
+
   EXPECT_TRUE(log.empty());
+  // The hand-over came: the open query was there for the cleared handler.
+  EXPECT_TRUE(query->Active());
+  EXPECT_EQ(query->RecordCount(), 2);
 }
 
 }  // namespace
