@@ -126,12 +126,27 @@ TEST(ComponentLifetime, FreeingOwnerFreesItsComponents) {
 
 TEST(ComponentLifetime, RemovedNotificationNeverReachesAFreedPartner) {
   auto* watcher = New<TWatcher>(nullptr);
-  TOwned<TWindowLike> window(New<TWindowLike>(nullptr));
+  TOwned<TWatcher> window(New<TWatcher>(nullptr));
+  TOwned<TWatcher> bystander(New<TWatcher>(nullptr));
   window->FreeNotification(watcher);
+  window->FreeNotification(bystander.get());
+
   TObject::Free(watcher);
-  // The window must have dropped the dead watcher: freeing it now is clean.
+
+  // The link is mutual: the window is told of the watcher's going, and
+  // drops it.
+  ASSERT_EQ(window->removed.size(), 1u);
+  EXPECT_EQ(window->removed[0].component, watcher);
+  EXPECT_TRUE(window->removed[0].destroying);
+  EXPECT_TRUE(bystander->removed.empty());
+
+  // Freeing the window tells its one partner left, once; a notice to the
+  // freed watcher would be a use after free (the sanitizer build reports it).
+  const TComponent* const freedWindow = window.get();
   window.reset();
-  SUCCEED();
+  ASSERT_EQ(bystander->removed.size(), 1u);
+  EXPECT_EQ(bystander->removed[0].component, freedWindow);
+  EXPECT_EQ(bystander->removed[0].className, "TWatcher");
 }
 
 TEST(ComponentLifetime, VirtualConstructorCreatesTheMostDerivedClass) {
