@@ -18,3 +18,7 @@ bool IsValidUtf8(std::string_view text);
 // Every byte sequence that is no valid UTF-8 becomes U+FFFD, so a damaged
 // text still gives a well-formed string.
 std::u16string Utf8ToUtf16(std::string_view text);
+// Appends the UTF-8 bytes of one code point (at most U+10FFFF).
+void AppendUtf8(std::string& text, char32_t point);
+// A lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
