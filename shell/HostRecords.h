@@ -45,16 +45,35 @@ inline bool IsEqualGUID(const TGUID& a, const TGUID& b) {
 
 enum : int32_t { S_OK = 0, E_NOINTERFACE = static_cast<int32_t>(0x80004002u) };
 
-// The kinds an item value may hold (the OLE variant type codes).
+// The kinds an item value may hold: the OLE variant type codes of texts,
+// numbers and dates, and the host's own 8-bit text.
 enum THostVarType : uint16_t {
   hvtEmpty = 0,
   hvtNull = 1,
-  hvtInteger = 3,
-  hvtDouble = 5,
-  hvtCurrency = 6,
-  hvtBoolean = 11,
+  hvtSmallint = 2,  // VT_I2
+  hvtInteger = 3,   // VT_I4
+  hvtSingle = 4,    // VT_R4
+  hvtDouble = 5,    // VT_R8
+  hvtCurrency = 6,  // VT_CY
+  hvtDate = 7,      // VT_DATE: days since 1899-12-30, the fraction the time of day
+  hvtOleStr = 8,    // VT_BSTR
+  hvtBoolean = 11,  // VT_BOOL
+  hvtDecimal = 14,  // VT_DECIMAL: the whole 16 bytes, see THostDecimal
+  hvtShortInt = 16,
+  hvtByte = 17,
+  hvtWord = 18,
+  hvtLongWord = 19,
+  hvtInt64 = 20,
+  hvtUInt64 = 21,
+  hvtInt = 22,   // VT_INT, 32 bits
+  hvtUInt = 23,  // VT_UINT, 32 bits
   hvtString = 0x100,
 };
+
+// An OLE text (BSTR): the address of its UTF-16 characters, which are
+// preceded by their length in bytes (32 bits) and followed by a zero
+// character; nullptr is the empty text.
+using TOleText = const char16_t*;
 
 // An OLE variant: 16 bytes, the type code first and the value at byte 8.
 struct THostVariant {
@@ -63,13 +82,34 @@ struct THostVariant {
   uint16_t Reserved2;
   uint16_t Reserved3;
   union {
+    int8_t VShortInt;
+    uint8_t VByte;
+    int16_t VSmallint;
+    uint16_t VWord;
     int32_t VInteger;
+    uint32_t VLongWord;
+    int64_t VInt64;
+    uint64_t VUInt64;
+    float VSingle;
     double VDouble;
+    double VDate;
     int64_t VCurrency;  // 1/10000 of a unit
     int16_t VBoolean;   // -1 true, 0 false
     TCountedText VString;
+    TOleText VOleStr;
     int64_t VRaw;
   };
+};
+
+// The layout of an OLE decimal, which fills the whole variant: a 96-bit
+// unsigned whole number divided by 10 to the power Scale (0 to 28), negative
+// when Sign has its top bit set.
+struct THostDecimal {
+  uint16_t VType;
+  uint8_t Scale;
+  uint8_t Sign;
+  uint32_t Hi32;
+  uint64_t Lo64;
 };
 
 // One item of a host list: the host's own members, then the value.
@@ -158,6 +198,8 @@ struct TPlugInCallRecord {
 };
 
 static_assert(sizeof(THostVariant) == 16);
+static_assert(sizeof(THostDecimal) == 16);
+static_assert(offsetof(THostDecimal, Hi32) == 4);
 static_assert(offsetof(THostVariant, VInteger) == 8);
 static_assert(offsetof(THostItem, Value) == HostOffset(48));
 

@@ -262,6 +262,46 @@ INSTANTIATE_TEST_SUITE_P(UnitClasses, DeptClassTest,
                                            DeptClassCase{"Null", Variant::Null(), "<none>"}),
                          CaseName());
 
+struct THostKindCase {
+  const char* name;
+  THostVariant unitClass;
+  std::string written;
+};
+
+class HostKindTest : public DivideTest, public ::testing::WithParamInterface<THostKindCase> {};
+
+// A host that keeps the user as an OLE text and the unit class in another
+// integer kind than 32 bits.
+TEST_P(HostKindTest, TheUserAndTheUnitClassAreReadWhateverTheirKind) {
+  const TTestOleText user(u"0042");
+  host.UserInfo().SetHostValue(0, user.Value());
+  host.UnitInfo().SetHostValue(4, GetParam().unitClass);
+  TQuotaRow quota;
+  StoreQuota(quota);
+  RunDialog(quota, [](TbfrmDividEdit& d) {
+    PressSave(d);
+    if (IsOpen(d)) PressClose(d);
+  });
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+  EXPECT_EQ(DividColumn("1", "UserId"), "0042");
+  EXPECT_EQ(DividColumn("1", "DeptClass"), GetParam().written);
+}
+
+THostVariant HostValue(THostVarType type, int64_t raw) {
+  THostVariant value{};
+  value.VType = type;
+  value.VRaw = raw;
+  return value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HostKindTest,
+    ::testing::Values(THostKindCase{"Smallint", HostValue(hvtSmallint, 2), "2"},
+                      THostKindCase{"Byte", HostValue(hvtByte, 3), "3"},
+                      THostKindCase{"Int64", HostValue(hvtInt64, 4), "4"},
+                      THostKindCase{"Currency", HostValue(hvtCurrency, 50000), "5"}),
+    CaseName());
+
 TEST_F(DivideTest, FailingSecondInsertRollsBackTheFirst) {
   host.Database().Exec(
       "create trigger refuseDirect before insert on busibudgetDivid when new.Pid='10' "

@@ -236,6 +236,23 @@ TEST_F(QuotaWindowTest, ClosingFreesTheManagersAndTellsTheHostAndReopeningBuilds
   EXPECT_EQ(host_.Notify().Released.size(), 2u);
 }
 
+// A host that keeps its texts as OLE texts.
+TEST_F(QuotaWindowTest, TheUnitsCodeAndNameGivenAsOleTextsAreRead) {
+  const TTestOleText code(u"001003001");
+  const TTestOleText name(u"测试单位");
+  host_.UnitInfo().SetHostValue(0, code.Value());
+  host_.UnitInfo().SetHostValue(3, name.Value());
+  OpenWindow();
+  TTreeNode* top = Window().trvList->Items()->GetFirstNode();
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->Count(), 1);
+  EXPECT_EQ(top->Item(0)->Text(), "001003 教育部机关服务中心");
+  EXPECT_GT(DataRowCount(Budget()), 0);
+  Window().trvList->UserSelect(top);
+  EXPECT_EQ(Window().lblEName->Caption(), std::string("单位名称：") + kUnitName);
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{});
+}
+
 class QuotaWindowSixCharacterUnitTest : public QuotaWindowTest {
  protected:
   QuotaWindowSixCharacterUnitTest() { host_.UnitInfo().SetValue(0, Variant("001001")); }
