@@ -14,7 +14,13 @@ namespace {
 std::string FreshPath() {
   static std::atomic<int> counter{0};
   const auto name = "qs-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db";
-  return (std::filesystem::temp_directory_path() / name).string();
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+  // Process ids come round again: a file that a killed test program left
+  // under this name must not lend the new database its rows.
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  std::filesystem::remove(path.string() + "-journal", ignored);
+  return path.string();
 }
 
 void CreateSchemaFile(const std::string& path) {
