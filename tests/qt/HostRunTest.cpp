@@ -145,6 +145,7 @@ TEST(HostRunTest, ALockedOrDamagedDatabaseIsReportedAndLeftAsItWas) {
     EXPECT_TRUE(FileBytes(file) == before) << c.what << ": the file changed";
   }
   fs::remove(file);
+  fs::remove(TempFile("held.png"));
 }
 
 // The names of the files below `folder`, sub-folders included.
