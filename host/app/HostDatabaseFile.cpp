@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "host/app/HostStartError.h"
 #include "host/database/DemoData.h"
+#include "host/database/HostDatabaseError.h"
 #include "host/database/HostSchema.h"
 #include "platform/db/ADOConnection.h"
 
@@ -118,6 +120,18 @@ void CheckPages(const std::string& path, sqlite3* db) {
   throw THostStartError("数据库文件 " + path + " 已损坏（完整性检查未通过）：" + report);
 }
 
+// A database made before an index or view of today's schema existed gets it
+// now, and the start says so; one the engine may not write to is used as it
+// is.
+void CompleteSchema(const std::string& path, sqlite3* db) {
+  try {
+    for (const std::string& name : CompleteHostSchema(db))
+      std::cerr << "quota-host: 数据库文件 " << path << " 缺少 " << name << "，已补建\n";
+  } catch (const HostDatabaseError& e) {
+    std::cerr << "quota-host: 数据库文件 " << path << " 缺少的索引无法补建：" << e.what() << "\n";
+  }
+}
+
 void Check(const std::string& path) {
   TDatabase db = Open(path, SQLITE_OPEN_READWRITE);
   // A lock another program holds only for a moment is waited out, as every
@@ -125,6 +139,7 @@ void Check(const std::string& path) {
   sqlite3_busy_timeout(db.get(), TADOConnection::kDefaultBusyTimeoutMs);
   CheckObjects(path, db.get());
   CheckPages(path, db.get());
+  CompleteSchema(path, db.get());
 }
 }  // namespace
 

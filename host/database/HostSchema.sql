@@ -103,7 +103,7 @@ CREATE TABLE IF NOT EXISTS busibudget (
 
 -- Divisions: a quota's share for one payment method (Pid "10", "20", "31").
 -- BudgId holds a whole number as text, unique within a year; the next one
--- is the year's largest plus one, read over the (DataYear, BudgId) index.
+-- is the year's largest plus one.
 CREATE TABLE IF NOT EXISTS busibudgetDivid (
   DataYear INTEGER NOT NULL,
   BudgId TEXT,
@@ -128,6 +128,13 @@ CREATE TABLE IF NOT EXISTS busibudgetDivid (
 );
 CREATE INDEX IF NOT EXISTS ixBusiBudgetDividQuota
   ON busibudgetDivid (DataYear, BType, Eid, Bid, Iid, BKid, IPid, Mid, IsSecret, Pid);
+-- The next division number: the plug-in's statement takes the largest of
+-- this very expression within one year (its SQL dialect's next-number form,
+-- written out the same way), so the engine reads it off the end of this
+-- index instead of scanning the year.
+CREATE INDEX IF NOT EXISTS ixBusiBudgetDividNextId
+  ON busibudgetDivid (DataYear,
+    CAST((IIF(( Trim((COALESCE(BudgId,'0'))) )='',0,( Trim((COALESCE(BudgId,'0'))) ))) AS NUMERIC));
 
 -- One row per quota with its names and amounts. splitmoney is the sum of the
 -- divisions with the quota's key, whatever their payment method, so it and

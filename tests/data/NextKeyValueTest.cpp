@@ -1,7 +1,9 @@
 // The next division id of the year and the money-unit conversion.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "controls/gunNextKeyValue.h"
+#include "support/StatementTrace.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -20,6 +22,44 @@ class NextKeyValueTest : public ::testing::Test {
     return id;
   }
 };
+
+// The virtual-machine steps one run of a statement takes.
+int StepsOf(TTestDatabase& db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db.Def()->Handle(), sql.c_str(), -1, &statement, nullptr);
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+  }
+  const int steps = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
+  sqlite3_finalize(statement);
+  return steps;
+}
+
+// The host's index serves the dialect's next-number expression exactly: the
+// draw reads the largest id off the index, whatever the number of the
+// year's divisions. A change in the expression's text fails here.
+TEST_F(NextKeyValueTest, TheDrawIsAnIndexSearchThatDoesNotGrowWithTheYear) {
+  std::string statement;
+  {
+    const TStatementTrace trace(db.Def());
+    NextId();
+    ASSERT_EQ(trace.Statements().size(), 1u);
+    statement = trace.Statements().front();
+  }
+  std::vector<int> steps;
+  for (int divisions : {10, 2000}) {
+    db.Exec("delete from busibudgetDivid");
+    db.Exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
+            std::to_string(divisions) + ") insert into busibudgetDivid (DataYear, BudgId) select " +
+            std::to_string(TTestDatabase::kYear) + ", i from n");
+    const std::string plan = QueryPlan(db.Def(), statement);
+    EXPECT_NE(plan.find("USING INDEX ixBusiBudgetDividNextId"), std::string::npos)
+        << statement << "\n"
+        << plan;
+    steps.push_back(StepsOf(db, statement));
+  }
+  EXPECT_EQ(steps[0], steps[1]) << statement;
+  EXPECT_EQ(NextId(), "2001");
+}
 
 TEST_F(NextKeyValueTest, FirstIdOfAYearIsOne) {
   AddDivision(TTestDatabase::kYear - 1, "'7'");

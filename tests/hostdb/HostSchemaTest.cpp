@@ -211,6 +211,16 @@ TEST_F(HostDbTest, CreatingTheSchemaAgainKeepsTheData) {
   EXPECT_EQ(Text("select ename from pubdept"), "教育部");
 }
 
+TEST_F(HostDbTest, CompletingTheSchemaAddsOnlyWhatItLacks) {
+  Exec("insert into busibudgetDivid (DataYear, BudgId) values (2024, '7')");
+  EXPECT_EQ(CompleteHostSchema(db), std::vector<std::string>{});
+  Exec("drop index ixBusiBudgetDividNextId; drop index ixPubDeptParent");
+  EXPECT_EQ(CompleteHostSchema(db),
+            (std::vector<std::string>{"ixPubDeptParent", "ixBusiBudgetDividNextId"}));
+  EXPECT_EQ(Text("select BudgId from busibudgetDivid"), "7");
+  EXPECT_EQ(CompleteHostSchema(db), std::vector<std::string>{});
+}
+
 TEST(HostSchema, FailedCreationLeavesNothingBehind) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);

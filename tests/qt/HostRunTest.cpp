@@ -182,6 +182,25 @@ TEST(HostRunTest, ADatabasePathOpensTheFileItNamesWhateverItsCharacters) {
   fs::remove(shot);
 }
 
+TEST(HostRunTest, ADatabaseWithoutAnIndexOfTheSchemaGetsItAtStartAndSaysSo) {
+  const fs::path file = TempFile("old-schema.db");
+  const fs::path shot = TempFile("old-schema.png");
+  fs::copy_file(DemoDatabasePath(), file, fs::copy_options::overwrite_existing);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "drop index ixBusiBudgetDividNextId", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string args = "--offscreen --db " + ShellWord(file) + " --screenshot " + shot.string();
+  std::string output;
+  ASSERT_EQ(RunHostProgram(args, &output), 0) << output;
+  EXPECT_NE(output.find("缺少 ixBusiBudgetDividNextId，已补建"), std::string::npos) << output;
+  ASSERT_EQ(RunHostProgram(args, &output), 0) << output;
+  EXPECT_EQ(output.find("ixBusiBudgetDividNextId"), std::string::npos) << output;
+  fs::remove(file);
+  fs::remove(shot);
+}
+
 TEST(HostRunTest, TheFirstRunMakesTheDemoDatabaseInTheUsersDataFolder) {
   const fs::path data = TempFile("xdg");
   fs::remove_all(data);
