@@ -1,5 +1,6 @@
 #include "platform/vcl/FormResourceLexer.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "platform/rtl/Exceptions.h"
@@ -75,33 +76,47 @@ class TLexer {
     token.Text = text_.substr(start, pos_ - start);
   }
 
+  // Decimal numbers must fit a signed 64-bit integer (a negative one down to
+  // its smallest); a hexadecimal one is a bit pattern of up to 64 bits, or
+  // with a minus sign a magnitude as a decimal one. A number beyond that is
+  // refused, never cut to some other value.
   void ReadNumber(TResToken& token) {
+    const size_t first = pos_;
     const bool negative = text_[pos_] == '-';
     if (negative) ++pos_;
-    const size_t start = pos_;
-    token.Kind = TResToken::TKind::Integer;
-    if (text_[pos_] == '$') {
+    const bool hexadecimal = text_[pos_] == '$';
+    if (hexadecimal) ++pos_;
+    const size_t digits = pos_;
+    while (pos_ < text_.size() && (hexadecimal ? IsHexDigit(text_[pos_]) : IsDigit(text_[pos_])))
       ++pos_;
-      while (pos_ < text_.size() && IsHexDigit(text_[pos_])) ++pos_;
-      if (pos_ == start + 1) Fail("Hexadecimal digits expected");
-      token.Integer = static_cast<int64_t>(std::strtoull(text_.c_str() + start + 1, nullptr, 16));
-    } else {
+    if (hexadecimal && pos_ == digits) Fail("Hexadecimal digits expected");
+    const bool fraction = !hexadecimal && pos_ < text_.size() && text_[pos_] == '.';
+    if (fraction) {
+      ++pos_;
       while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
-      if (pos_ < text_.size() && text_[pos_] == '.') {
-        ++pos_;
-        while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
-        token.Kind = TResToken::TKind::Float;
-        token.Float = std::strtod(text_.substr(start, pos_ - start).c_str(), nullptr);
-      } else {
-        token.Integer = std::strtoll(text_.substr(start, pos_ - start).c_str(), nullptr, 10);
-      }
     }
     if (pos_ < text_.size() && IsIdentStart(text_[pos_])) Fail("Invalid number");
-    if (negative) {
-      token.Integer = -token.Integer;
-      token.Float = -token.Float;
+    token.Text = text_.substr(first, pos_ - first);
+    if (fraction) {
+      token.Kind = TResToken::TKind::Float;
+      // Read the same whatever the locale's decimal separator.
+      const char* text = token.Text.data();
+      if (std::from_chars(text, text + token.Text.size(), token.Float).ec != std::errc())
+        Fail("Number out of range: " + token.Text);
+      return;
     }
-    token.Text = text_.substr(negative ? start - 1 : start, pos_ - start + (negative ? 1 : 0));
+    token.Kind = TResToken::TKind::Integer;
+    uint64_t magnitude = 0;
+    const std::errc error = std::from_chars(text_.data() + digits, text_.data() + pos_, magnitude,
+                                            hexadecimal ? 16 : 10)
+                                .ec;
+    const uint64_t largest = negative      ? uint64_t{1} << 63
+                             : hexadecimal ? UINT64_MAX
+                                           : uint64_t{INT64_MAX};
+    if (error != std::errc() || magnitude > largest) Fail("Number out of range: " + token.Text);
+    // Unsigned arithmetic, so the smallest number is never negated as a
+    // signed one.
+    token.Integer = static_cast<int64_t>(negative ? 0 - magnitude : magnitude);
   }
 
   void ReadString(TResToken& token) {

@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/rtl/Objects.h"
 #include "platform/vcl/ComponentClasses.h"
@@ -88,7 +89,9 @@ V ConvertPropValue(const TPropValue& value) {
     return result;
   } else {
     static_assert(std::is_integral_v<V>, "no form-resource conversion for this type");
-    return static_cast<V>(value.AsInteger());
+    const int64_t number = value.AsInteger();
+    if (!std::in_range<V>(number)) value.Fail("Integer out of range: " + std::to_string(number));
+    return static_cast<V>(number);
   }
 }
 

@@ -2,9 +2,12 @@
 // reader's errors with file and line.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "HeadlessFixture.h"
 #include "TestForms.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/FormResourceLexer.h"
 #include "platform/vcl/Published.h"
 #include "platform/vcl/Screen.h"
 
@@ -108,8 +111,8 @@ QS_IMPLEMENT_COMPONENT(TfrmBroken, TForm, TfrmBroken::RegisterPublished(c))
 
 struct ReaderErrorCase {
   const char* what;
-  const char* resource;
-  const char* message;
+  std::string resource;
+  std::string message;
 };
 
 class FormResourceErrorTest : public HeadlessFixture,
@@ -173,6 +176,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderErrorCase{"value of another kind",
                         "object frmBroken: TfrmBroken\n  Width = '400'\nend\n",
                         "TfrmBroken.dfm(2): Integer expected, found string"},
+        ReaderErrorCase{"decimal beyond 64 bits",
+                        "object frmBroken: TfrmBroken\n  Width = 99999999999999999999\nend\n",
+                        "TfrmBroken.dfm(2): Number out of range: 99999999999999999999"},
+        ReaderErrorCase{"negative decimal beyond 64 bits",
+                        "object frmBroken: TfrmBroken\n  Width = -9223372036854775809\nend\n",
+                        "TfrmBroken.dfm(2): Number out of range: -9223372036854775809"},
+        ReaderErrorCase{"hexadecimal beyond 64 bits",
+                        "object frmBroken: TfrmBroken\n\n  Color = $10000000000000000\nend\n",
+                        "TfrmBroken.dfm(3): Number out of range: $10000000000000000"},
+        ReaderErrorCase{"negative hexadecimal beyond the smallest",
+                        "object frmBroken: TfrmBroken\n  Left = -$8000000000000001\nend\n",
+                        "TfrmBroken.dfm(2): Number out of range: -$8000000000000001"},
+        ReaderErrorCase{
+            "fraction beyond a double",
+            "object frmBroken: TfrmBroken\n  Width = 1" + std::string(400, '0') + ".5\nend\n",
+            "TfrmBroken.dfm(2): Number out of range: 1" + std::string(400, '0') + ".5"},
+        ReaderErrorCase{"integer beyond its property",
+                        "object frmBroken: TfrmBroken\n  Width = 4294967396\nend\n",
+                        "TfrmBroken.dfm(2): Integer out of range: 4294967396"},
         ReaderErrorCase{"unterminated string",
                         "object frmBroken: TfrmBroken\n  Caption = 'open\nend\n",
                         "TfrmBroken.dfm(2): Unterminated string"},
@@ -203,6 +225,24 @@ TEST(FormResourceTextTest, StringsJoinCharacterCodesAndQuotes) {
   SetFormResourceLookup(nullptr);
   EXPECT_EQ(form->Caption(), "it's 元 and 万元");
   EXPECT_EQ(form->Color(), clSilver);
+}
+
+TEST(FormResourceTextTest, NumbersAtTheEdgesOf64BitsReadExactly) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"-$8000000000000000", INT64_MIN},
+      {"$FFFFFFFFFFFFFFFF", -1},
+      {"-$10", -16},
+  };
+  for (const auto& [text, number] : cases) {
+    const std::vector<TResToken> tokens = TokenizeFormResource(text, "x.dfm");
+    ASSERT_EQ(tokens.front().Kind, TResToken::TKind::Integer) << text;
+    EXPECT_EQ(tokens.front().Integer, number) << text;
+    EXPECT_EQ(tokens.front().Text, text);
+  }
+  const std::vector<TResToken> fraction = TokenizeFormResource("-12.75", "x.dfm");
+  EXPECT_EQ(fraction.front().Float, -12.75);
 }
 
 TEST(FormClassChainTest, FormDescendsThroughTheWindowClassesToPersistent) {
