@@ -419,6 +419,8 @@ struct BureauSaveCase {
   // The bureau the stored authorised division had, and what both divisions
   // carry afterwards.
   std::string insertedBurId, updatedBurId;
+  // The name of bureau B2 as the host holds it, which the dialog lists.
+  std::string b2Name = "国库处";
 };
 
 class BureauSaveTest : public DivideTest, public ::testing::WithParamInterface<BureauSaveCase> {};
@@ -432,9 +434,10 @@ TEST_P(BureauSaveTest, ChosenBureauReachesNewAndUpdatedDivisions) {
   StoreQuota(quota);
   StoreDivid(quota, "1", "20", "100");
   host.Database().Exec("update busibudgetDivid set BurId='B0'");
+  host.Database().Exec("update PubBureaux set burname='" + c.b2Name + "' where burid='B2'");
   TakeWrites();
-  RunDialog(quota, [](TbfrmDividEdit& d) {
-    if (d.cbBurId->Enabled()) d.cbBurId->UserChoose(d.cbBurId->Items()->IndexOf("国库处"));
+  RunDialog(quota, [&c](TbfrmDividEdit& d) {
+    if (d.cbBurId->Enabled()) d.cbBurId->UserChoose(d.cbBurId->Items()->IndexOf(c.b2Name));
     Enter(d, {{"acc", "40"}});
     PressSave(d);
   });
@@ -445,6 +448,8 @@ TEST_P(BureauSaveTest, ChosenBureauReachesNewAndUpdatedDivisions) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, BureauSaveTest,
                          ::testing::Values(BureauSaveCase{"ChosenInTheDialog", 0, "B2", "B2"},
+                                           BureauSaveCase{"ChosenNameEndingInABlank", 0, "B2", "B2",
+                                                          "国库处 "},
                                            BureauSaveCase{"TakenFromTheUser", 1, "<null>", "B0"}),
                          CaseName());
 
