@@ -69,6 +69,16 @@ void TbfrmDividEdit::RegisterPublished(TClass* c) {
   QS_PUBLISH_FIELD(c, TbfrmDividEdit, pbnCurPleaMoney);
   QS_PUBLISH_FIELD(c, TbfrmDividEdit, btnCancel);
   QS_PUBLISH_FIELD(c, TbfrmDividEdit, btnOk);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, labBudg);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, lblDept);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, Label1);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, Label3);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, Label9);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, Label2);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, lblSpare);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, Label5);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, Label6);
+  QS_PUBLISH_FIELD(c, TbfrmDividEdit, Label4);
   QS_PUBLISH_METHOD(c, TbfrmDividEdit, FormCreate);
   QS_PUBLISH_METHOD(c, TbfrmDividEdit, FormShow);
   QS_PUBLISH_METHOD(c, TbfrmDividEdit, pbnCurAccMoneyExit);

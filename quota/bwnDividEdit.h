@@ -106,6 +106,17 @@ class TbfrmDividEdit : public TfrmBsDialog {
   TPBNumEdit* pbnCurPleaMoney = nullptr;
   TBitBtn* btnCancel = nullptr;
   TBitBtn* btnOk = nullptr;
+  // The captions beside the boxes.
+  TLabel* labBudg = nullptr;
+  TLabel* lblDept = nullptr;
+  TLabel* Label1 = nullptr;
+  TLabel* Label3 = nullptr;
+  TLabel* Label9 = nullptr;
+  TLabel* Label2 = nullptr;
+  TLabel* lblSpare = nullptr;
+  TLabel* Label5 = nullptr;
+  TLabel* Label6 = nullptr;
+  TLabel* Label4 = nullptr;
 
  private:
   // One payment method's boxes, in the order the save handles them.

@@ -93,7 +93,9 @@ class TFormLoader : public TFormReadContext {
     if (root_.FindComponent(object.Name))
       Fail(object.Line, "A component named " + object.Name + " already exists");
     const TFieldBinder* field = FindPublishedField(root_.ClassType(), object.Name);
-    if (field && !componentClass->InheritsFrom(field->FieldClass))
+    if (!field)
+      Fail(object.Line, "Field " + object.Name + " not found in class " + root_.ClassName());
+    if (!componentClass->InheritsFrom(field->FieldClass))
       Fail(object.Line, "Field " + object.Name + " of " + root_.ClassName() + " is a " +
                             field->FieldClass->ClassName() + ", not a " + object.ClassName);
     TComponent* component = nullptr;
@@ -109,7 +111,7 @@ class TFormLoader : public TFormReadContext {
       Fail(object.Line, e.what());
     }
     created_.push_back(component);
-    if (field) field->Assign(&root_, component);
+    field->Assign(&root_, component);
     return component;
   }
 

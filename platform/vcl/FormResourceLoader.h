@@ -6,7 +6,8 @@
 // - `object Name: TClass` creates a component of that registered class
 //   (ComponentClasses.h) owned by the root, named Name, enclosed by the
 //   object around it (SetParentComponent: a control's parent, a menu item's
-//   parent item), and assigns it to the root's published field of that name;
+//   parent item), and assigns it to the root's published field of that name,
+//   which must exist;
 // - `inherited Name: TClass` names a component made by an ancestor's
 //   resource (the outermost one names the root itself);
 // - `Prop = value` lines run the published property setters in file order;
@@ -14,8 +15,8 @@
 //   derived class first), checked against the event's type;
 // - references to other components resolve once the resource is read;
 // - every component read gets Loaded once all resources are read.
-// Every fault (syntax, unknown class, property, method or component, a value
-// of the wrong kind) raises EFilerError "file(line): message".
+// Every fault (syntax, unknown class, field, property, method or component,
+// a value of the wrong kind) raises EFilerError "file(line): message".
 #pragma once
 
 class TComponent;

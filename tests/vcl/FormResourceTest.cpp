@@ -8,6 +8,7 @@
 #include "TestForms.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/FormResourceLexer.h"
+#include "platform/vcl/ImageList.h"
 #include "platform/vcl/Published.h"
 #include "platform/vcl/Screen.h"
 
@@ -103,8 +104,10 @@ class TfrmBroken : public TForm {
   static void RegisterPublished(TClass* c) {
     QS_PUBLISH_METHOD(c, TfrmBroken, FormCreate);
     QS_PUBLISH_FIELD(c, TfrmBroken, pnlMain);
+    QS_PUBLISH_FIELD(c, TfrmBroken, ilMain);
   }
   TPanel* pnlMain = nullptr;
+  TImageList* ilMain = nullptr;
   void FormCreate(TObject* Sender) {}
 };
 QS_IMPLEMENT_COMPONENT(TfrmBroken, TForm, TfrmBroken::RegisterPublished(c))
@@ -151,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "object frmBroken: TfrmBroken\n  OnKeyPress = FormCreate\nend\n",
                         "TfrmBroken.dfm(2): Method FormCreate does not have the signature of "
                         "event OnKeyPress"},
+        ReaderErrorCase{"object without a field",
+                        "object frmBroken: TfrmBroken\n  object pnlMain: TPanel\n"
+                        "    object pnlInner: TPanel\n    end\n  end\nend\n",
+                        "TfrmBroken.dfm(3): Field pnlInner not found in class TfrmBroken"},
         ReaderErrorCase{"field of another class",
                         "object frmBroken: TfrmBroken\n  object pnlMain: TEdit\n  end\nend\n",
                         "TfrmBroken.dfm(2): Field pnlMain of TfrmBroken is a TPanel, not a TEdit"},
