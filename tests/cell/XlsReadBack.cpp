@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -145,5 +148,6 @@ std::string TempPath(const std::string& name) {
   std::string prefix = info ? std::string(info->test_suite_name()) + "_" + info->name() : "cell";
   for (char& c : prefix)
     if (c == '/') c = '_';
-  return ::testing::TempDir() + prefix + "_" + name;
+  // The process id keeps two runs of the suite on one machine apart.
+  return ::testing::TempDir() + prefix + "_" + std::to_string(getpid()) + "_" + name;
 }

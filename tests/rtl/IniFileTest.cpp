@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/rtl/Gbk.h"
 #include "platform/rtl/IniFiles.h"
 
@@ -14,7 +16,7 @@ class IniFileTest : public testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() /
-              ("qs-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("qs-ini-" + std::to_string(getpid()) + "-" +
                testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
   }
