@@ -145,8 +145,8 @@ int TNextGridManager::LoadedColumnCount(const TNextGrid& Grid) const {
   return std::min(static_cast<int>(FFields.size()), Grid.Columns().Count());
 }
 
-void TNextGridManager::LoadGrid(TNextGrid* Grid, const std::string& SQL, bool AddTotalRow,
-                                bool HalveTotals, bool AddRowNumber) {
+void TNextGridManager::LoadGrid(TNextGrid* Grid, const std::string& SQL,
+                                const TGridLoadOptions& Options) {
   TNextGrid& grid = RequireGrid(Grid);
   FLoading = true;
   FHasTotalRow = false;
@@ -163,8 +163,8 @@ void TNextGridManager::LoadGrid(TNextGrid* Grid, const std::string& SQL, bool Ad
     if (OpenDefQuery(SQL, query)) {
       TARQuery& result = *query->GetQuery();
       if (FLayoutFileInForce) CheckLayoutFields(FFields, result.Fields(), FIniFileName);
-      finished = !result.IsEmpty() && FillRows(grid, result, AddRowNumber);
-      if (finished && AddTotalRow) this->AddTotalRow(grid, HalveTotals);
+      finished = !result.IsEmpty() && FillRows(grid, result, Options.AddRowNumber);
+      if (finished && Options.AddTotalRow) AddTotalRow(grid, Options.HalveTotals);
     }
   }
   if (!finished) return;

@@ -22,6 +22,17 @@ class TFields;
 class TNextGrid;
 class TNextGridManager;
 
+// What a load adds to the statement's rows; named at the call site, as in
+// LoadGrid(grid, sql, {.AddTotalRow = true, .AddRowNumber = true}).
+struct TGridLoadOptions {
+  // A last row, captioned "合计", with the sum of each number column.
+  bool AddTotalRow = false;
+  // Those sums halved.
+  bool HalveTotals = false;
+  // Each row's number (1, 2, ...) in the last column.
+  bool AddRowNumber = false;
+};
+
 using TLoadRowEvent = std::function<void(TNextGridManager* Sender, const TFields& Fields, int RowNo,
                                          int RecordCount)>;
 
@@ -50,8 +61,7 @@ class TNextGridManager : public TObject {
   // TExceptGridLayoutFile naming the field and the file when the layout
   // file gave the definitions, EDatabaseError otherwise. Result fields no definition names are
   // ignored, and nothing is written past the grid's columns.
-  void LoadGrid(TNextGrid* Grid, const std::string& SQL, bool AddTotalRow, bool HalveTotals,
-                bool AddRowNumber);
+  void LoadGrid(TNextGrid* Grid, const std::string& SQL, const TGridLoadOptions& Options);
   // The text of the cell in Row of the column named FieldName (ASCII case
   // ignored). EListError when no column has that name or the row is outside
   // the grid.

@@ -267,7 +267,8 @@ void TbfrmQuotaScoper::LoadBudgetGrid() {
   filter.EidPrefix = GetCurrentEid();
   filter.Undivided = rbtDividNo->Checked();
   filter.BureauMode = IsBureauMode();
-  BudgetGridManager->LoadGrid(dtbBudget, BudgetGridSql(filter), true, false, true);
+  BudgetGridManager->LoadGrid(dtbBudget, BudgetGridSql(filter),
+                              {.AddTotalRow = true, .AddRowNumber = true});
 }
 
 void TbfrmQuotaScoper::LoadDividGrid(const std::string& Eid, const std::string& Bid,
@@ -275,7 +276,8 @@ void TbfrmQuotaScoper::LoadDividGrid(const std::string& Eid, const std::string& 
                                      const std::string& IPid, const std::string& Mid,
                                      const std::string& IsSecret) {
   const TQuotaKey key{Eid, Bid, Iid, BKid, IPid, Mid, IsSecret};
-  DividGridManager->LoadGrid(dtbDivid, DividGridSql(BudgetYear(), FBType, key), true, false, true);
+  DividGridManager->LoadGrid(dtbDivid, DividGridSql(BudgetYear(), FBType, key),
+                             {.AddTotalRow = true, .AddRowNumber = true});
 }
 
 void TbfrmQuotaScoper::LoadDividGridForBudgetRow(int Row) {

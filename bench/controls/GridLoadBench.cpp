@@ -111,7 +111,7 @@ void BM_LoadGrid(benchmark::State& state) {
     const size_t before = mallinfo2().uordblks;
     const auto start = std::chrono::steady_clock::now();
     state.ResumeTiming();
-    manager->LoadGrid(grid.get(), statement.sql, true, false, true);
+    manager->LoadGrid(grid.get(), statement.sql, {.AddTotalRow = true, .AddRowNumber = true});
     state.PauseTiming();
     loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gridBytes = mallinfo2().uordblks - before;

@@ -65,7 +65,7 @@ class GridExportTest : public GridManagerFixture {
     manager.reset(MakeManager(StandardDefinitions()));
     InsertRow("'001', '隐', '一', 12.5, 1, 'True', 0");
     InsertRow("'002', '', '二', 3, 2.25, 'False', 0");
-    manager->LoadGrid(grid.get(), kSelectAll, true, false, true);
+    manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
   }
   ~GridExportTest() override { std::filesystem::remove_all(folder); }
 

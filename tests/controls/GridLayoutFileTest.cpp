@@ -81,7 +81,7 @@ TEST_F(GridLayoutFileTest, BuildColumnsAndLoadGridFollowTheFile) {
       "[DTFormatInfo]\nhigh=2\n[strFieldName]\n0=name\n1=money\n2=code\n"
       "[xcFieldType]\n0=1\n1=1\n2=1\n[xcFieldDataType]\n0=1\n1=0\n2=3\n");
   InsertRow("'001', '', 'a', 2.5, 0, '', 0");
-  manager->LoadGrid(grid.get(), "select name, money, code from t", true, false, false);
+  manager->LoadGrid(grid.get(), "select name, money, code from t", {.AddTotalRow = true});
   ASSERT_EQ(grid->Columns().Count(), 3);
   EXPECT_TRUE(grid->Columns()[1]->InheritsFrom(TNxNumberColumn::StaticClass()));
   ASSERT_EQ(grid->RowCount(), 2);
@@ -98,8 +98,8 @@ TEST_F(GridLayoutFileTest, AFieldTheStatementLacksNamesTheFieldAndTheFile) {
   // Even a result without rows tells the file is wrong.
   for (const char* where : {"", " where 1=0"}) {
     try {
-      manager->LoadGrid(grid.get(), std::string("select name, money, code from t") + where, true,
-                        false, false);
+      manager->LoadGrid(grid.get(), std::string("select name, money, code from t") + where,
+                        {.AddTotalRow = true});
       ADD_FAILURE() << "no error" << where;
     } catch (const TExceptGridLayoutFile& e) {
       EXPECT_EQ(e.Message(), "表格格式文件" + (folder / "dtbTest.for").string() +

@@ -49,7 +49,9 @@ TEST_F(GridManagerLoadTest, AFieldNameThatIsNoComponentNameFailsTheBuild) {
     manager.reset(MakeManager(definitions));
     grid->Columns().Clear();
     TakeCursors();
-    EXPECT_THROW(manager->LoadGrid(grid.get(), kSelectAll, true, false, true), EComponentError);
+    EXPECT_THROW(
+        manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true}),
+        EComponentError);
     // The columns before the bad one were made; the load cleaned up.
     EXPECT_EQ(grid->Columns().Count(), kMoney);
     EXPECT_FALSE(grid->Updating());
@@ -68,7 +70,7 @@ TEST_F(GridManagerLoadTest, LoadsCellsRowNumbersAndATotalsRow) {
   InsertRow("'001', 'h1', '一', 12.5, 1, 'True', 77");
   InsertRow("'002', null, null, 3, 2.25, 'False', 77");
   InsertRow("'003', 'h3', '三', null, null, null, 77");
-  manager->LoadGrid(grid.get(), kSelectAll, true, false, true);
+  manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
 
   ASSERT_EQ(grid->RowCount(), 4);
   EXPECT_EQ(grid->Cells(kName, 0), "一");
@@ -117,7 +119,8 @@ class GridManagerTotalsTest : public GridManagerFixture,
 TEST_P(GridManagerTotalsTest, SumsInTheGeneralFloatForm) {
   InsertRow("'001', '', 'a', 0.1, 1234567.89, '', 0");
   InsertRow("'002', '', 'b', 0.2, 1000000, '', 0");
-  manager->LoadGrid(grid.get(), kSelectAll, true, GetParam().halve, true);
+  manager->LoadGrid(grid.get(), kSelectAll,
+                    {.AddTotalRow = true, .HalveTotals = GetParam().halve, .AddRowNumber = true});
   ASSERT_EQ(grid->RowCount(), 3);
   EXPECT_EQ(grid->Cells(kMoney, 2), GetParam().money);
   EXPECT_EQ(grid->Cells(kHiddenMoney, 2), GetParam().hiddenMoney);
@@ -136,7 +139,8 @@ TEST_F(GridManagerLoadTest, AddsNoTotalsRowWithoutANumberDefinitionAndLeavesTheL
                              NewDTFieldType("代码", "code", 1, 1, 40, 2, 1, 0)}));
   InsertRow("'001', '', 'a', 1, 1, 'False', 0");
   InsertRow("'002', '', 'b', 1, 1, 'False', 0");
-  manager->LoadGrid(grid.get(), "select name, chk, code from t order by code", true, false, false);
+  manager->LoadGrid(grid.get(), "select name, chk, code from t order by code",
+                    {.AddTotalRow = true});
   ASSERT_EQ(grid->RowCount(), 2);
   EXPECT_EQ(grid->Cells(2, 1), "002");
   EXPECT_FALSE(manager->HasTotalRow());
@@ -147,14 +151,14 @@ TEST_F(GridManagerLoadTest, AddsNoTotalsRowWithoutANumberDefinitionAndLeavesTheL
 TEST_F(GridManagerLoadTest, TheTotalsRowRefusesEditsUntilALoadWithoutOne) {
   InsertRow("'001', '', 'a', 1, 1, 'False', 0");
   InsertRow("'002', '', 'b', 2, 1, 'False', 0");
-  manager->LoadGrid(grid.get(), kSelectAll, true, false, true);
+  manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
   ASSERT_EQ(grid->RowCount(), 3);
   grid->UserToggleCheck(kChk, 2);
   EXPECT_EQ(grid->Cells(kChk, 2), "");
   grid->UserToggleCheck(kChk, 1);
   EXPECT_EQ(grid->Cells(kChk, 1), "True");
 
-  manager->LoadGrid(grid.get(), kSelectAll, false, false, true);
+  manager->LoadGrid(grid.get(), kSelectAll, {.AddRowNumber = true});
   ASSERT_EQ(grid->RowCount(), 2);
   grid->UserToggleCheck(kChk, 1);
   EXPECT_EQ(grid->Cells(kChk, 1), "True");
@@ -162,7 +166,7 @@ TEST_F(GridManagerLoadTest, TheTotalsRowRefusesEditsUntilALoadWithoutOne) {
 
 TEST_F(GridManagerLoadTest, HandlersOfAFreedManagerDoNothing) {
   InsertRow("'001', '', 'a', 1, 1, 'False', 0");
-  manager->LoadGrid(grid.get(), kSelectAll, true, false, true);
+  manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
   manager.reset();
   grid->UserToggleCheck(kChk, 1);
   EXPECT_EQ(grid->Cells(kChk, 1), "True");
@@ -173,13 +177,13 @@ TEST_F(GridManagerLoadTest, HandlersOfAFreedManagerDoNothing) {
 
 TEST_F(GridManagerLoadTest, EmptyOrFailingStatementsLeaveAnEmptyGridSilently) {
   InsertRow("'001', '', 'a', 1, 1, 'False', 0");
-  manager->LoadGrid(grid.get(), kSelectAll, true, false, true);
+  manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
   ASSERT_EQ(grid->RowCount(), 2);
   TakeCursors();
   for (const char* sql : {"select code, hname, name, money, hmoney, chk, NumId from t where 1=0",
                           "select * from no_such_table", "this is no statement"}) {
     SCOPED_TRACE(sql);
-    manager->LoadGrid(grid.get(), sql, true, false, true);
+    manager->LoadGrid(grid.get(), sql, {.AddTotalRow = true, .AddRowNumber = true});
     EXPECT_EQ(grid->RowCount(), 0);
     EXPECT_EQ(grid->SelectedRow(), -1);
     EXPECT_FALSE(grid->Updating());
@@ -196,7 +200,7 @@ TEST_F(GridManagerLoadTest, AMissingFieldLeavesItsColumnEmptyAndRaisesAfterTheRo
   EXPECT_THROW(manager->LoadGrid(grid.get(),
                                  "select code, name, money, hmoney, chk, NumId from t"
                                  " order by code",
-                                 true, false, true),
+                                 {.AddTotalRow = true, .AddRowNumber = true}),
                EDatabaseError);
   EXPECT_FALSE(grid->Updating());
   EXPECT_EQ(TakeCursors().back(), crDefault);
@@ -215,7 +219,7 @@ TEST_F(GridManagerLoadTest, ExtraResultFieldsAreIgnoredAndFieldOrderDoesNotMatte
   manager->LoadGrid(grid.get(),
                     "select NumId, chk, 'x' as extra, hmoney, money, name, hname, code, 5 as more"
                     " from t",
-                    false, false, true);
+                    {.AddRowNumber = true});
   ASSERT_EQ(grid->RowCount(), 1);
   EXPECT_EQ(grid->Columns().Count(), 7);
   EXPECT_EQ(grid->Cells(kCode, 0), "001");
@@ -231,7 +235,7 @@ TEST_F(GridManagerLoadTest, NeverWritesPastTheGridsColumns) {
     grid->Columns().Add(column);
   }
   InsertRow("'001', 'h', 'a', 4, 1, 'False', 0");
-  manager->LoadGrid(grid.get(), kSelectAll, false, false, true);
+  manager->LoadGrid(grid.get(), kSelectAll, {.AddRowNumber = true});
   ASSERT_EQ(grid->Columns().Count(), 3);
   ASSERT_EQ(grid->RowCount(), 1);
   EXPECT_EQ(grid->Cells(0, 0), "001");
@@ -247,14 +251,14 @@ TEST_F(GridManagerLoadTest, RebuildsAGridOfFewerThanThreeColumnsOnly) {
       column->SetName(i == 0 ? "code" : "name");
       grid->Columns().Add(column);
     }
-    manager->LoadGrid(grid.get(), kSelectAll, false, false, false);
+    manager->LoadGrid(grid.get(), kSelectAll, {});
     EXPECT_EQ(grid->Columns().Count(), count == 2 ? 7 : 3);
   }
 }
 
 TEST_F(GridManagerLoadTest, ReadsCellsByFieldNameIgnoringCase) {
   InsertRow("'001', '', 'a', 1234.5, 1, 'False', 0");
-  manager->LoadGrid(grid.get(), kSelectAll, true, false, true);
+  manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
   EXPECT_EQ(manager->GetCellText(grid.get(), 0, "CODE"), "001");
   EXPECT_EQ(manager->GetCellText(grid.get(), 0, "numid"), "1");
   EXPECT_EQ(manager->GetCellCurrency(grid.get(), 0, "Money"), StrToCurr("1234.5"));
