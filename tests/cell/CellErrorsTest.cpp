@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,8 @@ class CellErrors : public ::testing::Test {
 };
 
 TEST_F(CellErrors, UnwritablePathRaisesNamingTheFileAndLeavesNothingBehind) {
-  const std::filesystem::path folder = TempPath("target-folder");
-  std::filesystem::remove_all(folder);
+  const TTempPath target("target-folder");
+  const std::filesystem::path folder = target.Path();
   std::filesystem::create_directory(folder);
   const std::vector<std::string> paths{"/nonexistent-folder-of-the-test/导出.xls", folder.string()};
   for (const auto& path : paths) {
@@ -50,7 +51,7 @@ TEST_F(CellErrors, UnwritablePathRaisesNamingTheFileAndLeavesNothingBehind) {
 }
 
 TEST_F(CellErrors, SavingOverAnExistingFileReplacesIt) {
-  const std::string path = TempPath("existing.xls");
+  const TTempPath path("existing.xls");
   cell->SaveSheetFile(path);
   cell->PutCellText(0, 0, "新值");
   cell->SaveSheetFile(path);
@@ -60,9 +61,9 @@ TEST_F(CellErrors, SavingOverAnExistingFileReplacesIt) {
 TEST_F(CellErrors, MoreFontsThanTheFormatHoldsRaiseAtSaveAndWriteNoFile) {
   cell->SetCols(256);
   for (int i = 0; i < 256 * 3; ++i) cell->PutCellFont(i % 256, i / 256, 1 + i % 409, i / 409, "");
-  const std::string path = TempPath("fonts.xls");
+  const TTempPath path("fonts.xls");
   EXPECT_THROW(cell->SaveSheetFile(path), Exception);
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path.Path()));
 }
 
 TEST_F(CellErrors, BadOperationsRaiseAndChangeNothing) {
@@ -104,7 +105,7 @@ TEST_F(CellErrors, BadOperationsRaiseAndChangeNothing) {
 
   EXPECT_EQ(cell->Cols(), 3);
   EXPECT_EQ(cell->Rows(), 3);
-  const std::string path = TempPath("unchanged.xls");
+  const TTempPath path("unchanged.xls");
   cell->SaveSheetFile(path);
   const XlsFileFacts file = ReadXlsFile(path);
   EXPECT_TRUE(file.merges.empty());

@@ -73,7 +73,7 @@ const char kTitle[] = "已划分预算指标Excel格式";
 class CellExport : public ::testing::Test {
  protected:
   TOwned<TCell> cell{New<TCell>(nullptr)};
-  std::string path = TempPath("sheet.xls");
+  const TTempPath path{"sheet.xls"};
 
   XlsFileFacts SaveAndRead() {
     cell->SaveSheetFile(path);

@@ -27,7 +27,7 @@ TEST(CellText, Utf8TextsReadBackAsTheSameCharacters) {
   cell->SetRows(static_cast<int>(cases.size()));
   for (size_t i = 0; i < cases.size(); ++i)
     cell->PutCellText(0, static_cast<int>(i), cases[i].written);
-  const std::string path = TempPath("texts.xls");
+  const TTempPath path("texts.xls");
   cell->SaveSheetFile(path);
   const XlsFileFacts file = ReadXlsFile(path);
   for (size_t i = 0; i < cases.size(); ++i)
@@ -49,7 +49,7 @@ TEST(CellText, LineColoursAreWindowsColourValues) {
     const int col = static_cast<int>(i);
     cell->DrawRangeLines(col, 0, col, 0, 0, 1, cases[i].colorRef);
   }
-  const std::string path = TempPath("colours.xls");
+  const TTempPath path("colours.xls");
   cell->SaveSheetFile(path);
   const XlsFileFacts file = ReadXlsFile(path);
   for (size_t i = 0; i < cases.size(); ++i)

@@ -26,10 +26,10 @@ TEST_P(CompoundFile, StreamReadsBackWhole) {
   const size_t size = GetParam();
   std::string content(size, '\0');
   for (size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 7 + i / 509) % 251);
-  const std::string filePath = TempPath("file.cfb");
-  const std::string rawPath = TempPath("raw.bin");
-  std::ofstream(filePath, std::ios::binary) << BuildCompoundFile(u"Workbook", content);
-  std::ofstream(rawPath, std::ios::binary) << content;
+  const TTempPath filePath("file.cfb");
+  const TTempPath rawPath("raw.bin");
+  std::ofstream(filePath.Path(), std::ios::binary) << BuildCompoundFile(u"Workbook", content);
+  std::ofstream(rawPath.Path(), std::ios::binary) << content;
 
   const std::string expected = "1 " + std::to_string(std::max<size_t>(size, 4096)) + " 0 ''\n";
   EXPECT_EQ(RunPython(kCheckScript, {filePath, rawPath}), expected);

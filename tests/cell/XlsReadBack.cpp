@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -98,12 +99,12 @@ XlsCellFacts ParseCell(const std::vector<std::string>& f) {
 }  // namespace
 
 std::string RunPython(const std::string& script, const std::vector<std::string>& args) {
-  const std::string scriptPath = TempPath("script.py");
-  std::ofstream(scriptPath) << script;
-  const std::string errPath = TempPath("stderr.txt");
-  std::string command = "/usr/bin/python3 '" + scriptPath + "'";
+  const TTempPath scriptPath("script.py");
+  std::ofstream(scriptPath.Path()) << script;
+  const TTempPath errPath("stderr.txt");
+  std::string command = "/usr/bin/python3 '" + scriptPath.Path() + "'";
   for (const auto& arg : args) command += " '" + arg + "'";
-  command += " 2>'" + errPath + "'";
+  command += " 2>'" + errPath.Path() + "'";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::string output;
@@ -112,7 +113,7 @@ std::string RunPython(const std::string& script, const std::vector<std::string>&
   while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
   const int status = pclose(pipe);
   std::stringstream errors;
-  errors << std::ifstream(errPath).rdbuf();
+  errors << std::ifstream(errPath.Path()).rdbuf();
   if (status != 0) throw std::runtime_error("python3 failed: " + errors.str());
   return output;
 }
@@ -143,11 +144,19 @@ XlsFileFacts ReadXlsFile(const std::string& path) {
   return facts;
 }
 
-std::string TempPath(const std::string& name) {
+TTempPath::TTempPath(const std::string& name) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string prefix = info ? std::string(info->test_suite_name()) + "_" + info->name() : "cell";
   for (char& c : prefix)
     if (c == '/') c = '_';
-  // The process id keeps two runs of the suite on one machine apart.
-  return ::testing::TempDir() + prefix + "_" + std::to_string(getpid()) + "_" + name;
+  path_ = (std::filesystem::temp_directory_path() /
+           ("qs-cell-" + std::to_string(getpid()) + "-" + prefix + "_" + name))
+              .string();
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+TTempPath::~TTempPath() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }

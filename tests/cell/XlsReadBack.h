@@ -42,5 +42,19 @@ XlsFileFacts ReadXlsFile(const std::string& path);
 // raises std::runtime_error when it fails.
 std::string RunPython(const std::string& script, const std::vector<std::string>& args);
 
-// A fresh path in the test's temporary folder.
-std::string TempPath(const std::string& name);
+// A path in the system's temporary folder, named after the test program's
+// process and the running test, so that no other run meets it; whatever is
+// there (a file or a folder) is removed when the object goes.
+class TTempPath {
+ public:
+  explicit TTempPath(const std::string& name);
+  ~TTempPath();
+  TTempPath(const TTempPath&) = delete;
+  TTempPath& operator=(const TTempPath&) = delete;
+
+  const std::string& Path() const { return path_; }
+  operator const std::string&() const { return path_; }
+
+ private:
+  std::string path_;
+};

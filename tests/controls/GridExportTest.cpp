@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -56,10 +57,7 @@ std::vector<std::string> DumpXls(const std::string& path) {
 
 class GridExportTest : public GridManagerFixture {
  protected:
-  GridExportTest()
-      : folder(std::filesystem::temp_directory_path() /
-               ("qs-export-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  GridExportTest() : folder(std::filesystem::temp_directory_path() / FolderName()) {
     std::filesystem::create_directories(folder);
     host.HostApplication()->SetExeName((folder / "host").string());
     manager.reset(MakeManager(StandardDefinitions()));
@@ -68,6 +66,15 @@ class GridExportTest : public GridManagerFixture {
     manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
   }
   ~GridExportTest() override { std::filesystem::remove_all(folder); }
+
+  // One folder for the test, removed with all in it: a parameterised
+  // test's name holds a '/', which must not make a folder inside another.
+  static std::string FolderName() {
+    std::string name = "qs-export-" + std::to_string(getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+  }
 
   std::string Export(const std::string& name) {
     const std::string base = (folder / name).string();
