@@ -1,5 +1,8 @@
 #include "controls/gunGridSheet.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/cell/Cell.h"
 #include "platform/grid/NxColumnClasses.h"
 #include "platform/grid/NxGrid.h"
@@ -42,6 +45,13 @@ std::string SpreadLine(const std::string& left, const std::string& centre, const
   return left + blanks + centre + blanks + right;
 }
 
+// A grid column's width in the sheet: 50 pixels wider, counted without
+// overflow for a width near the integer's limit (the sheet then keeps its
+// widest).
+int SheetColumnWidth(int gridWidth) {
+  return static_cast<int>(std::min<int64_t>(int64_t{gridWidth} + kExtraColumnWidth, INT32_MAX));
+}
+
 void WriteGridCell(TCell& cell, const TNextGrid& grid, int c, int r, int col, int row) {
   const TNxCustomColumn* column = grid.Columns().Item(c);
   if (column->InheritsFrom(TNxNumberColumn::StaticClass())) {
@@ -74,7 +84,7 @@ void WriteSheetTitle(TCell& Cell, const TNextGrid& Grid, const std::string& Titl
   // Each shown column keeps its own width; hidden ones keep the sheet's.
   for (int c = 0; c < Grid.Columns().Count() && c < Cell.Cols(); ++c) {
     const TNxCustomColumn* column = Grid.Columns().Item(c);
-    if (column->Visible()) Cell.PutColWidth(c, column->Width() + kExtraColumnWidth);
+    if (column->Visible()) Cell.PutColWidth(c, SheetColumnWidth(column->Width()));
   }
   Cell.MergeRange(0, 0, Cell.Cols() - 1, 0);
   Cell.PutCellText(0, 0, Title);

@@ -1,5 +1,6 @@
 #include "platform/cell/XlsSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -65,7 +66,7 @@ int XlsSheet::ColWidth(int col) const {
 void XlsSheet::SetColWidth(int col, int width) {
   CheckCol(col);
   if (width < 0) throw EInvalidOperation("列宽不能为负数");
-  colWidths_[col] = width;
+  colWidths_[col] = std::min(width, kMaxColWidth);
 }
 
 int XlsSheet::RowHeight(int row) const {
@@ -77,7 +78,7 @@ int XlsSheet::RowHeight(int row) const {
 void XlsSheet::SetRowHeight(int row, int height) {
   CheckRow(row);
   if (height < 0) throw EInvalidOperation("行高不能为负数");
-  rowHeights_[row] = height;
+  rowHeights_[row] = std::min(height, kMaxRowHeight);
 }
 
 void XlsSheet::Merge(const XlsRange& range) {

@@ -62,6 +62,12 @@ class XlsSheet {
   static constexpr size_t kMaxTextLength = 32767;
   static constexpr int kDefaultColWidth = 64;
   static constexpr int kDefaultRowHeight = 18;
+  // Widths and heights in pixels. The widest column the format holds is 255
+  // characters of 7 pixels; the highest row 8190 twips, 15 to the pixel.
+  static constexpr int kPixelsPerCharacter = 7;
+  static constexpr int kMaxColWidth = 255 * kPixelsPerCharacter;
+  static constexpr int kTwipsPerPixel = 15;
+  static constexpr int kMaxRowHeight = 8190 / kTwipsPerPixel;
 
   int ColCount() const { return colCount_; }
   int RowCount() const { return rowCount_; }
@@ -78,6 +84,8 @@ class XlsSheet {
   void SetText(int col, int row, const std::string& text);
   void SetNumber(int col, int row, double value);
 
+  // A width or height beyond the format's largest is kept as the largest;
+  // a negative one raises.
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
   int RowHeight(int row) const;

@@ -6,21 +6,17 @@
 namespace {
 
 // Widths are stored in 1/256 of the width of the digit 0 of the default
-// font, 7 pixels for a 10-point font; heights in twips, 15 to the pixel.
-constexpr double kPixelsPerDigit = 7.0;
-constexpr int kMaxColWidthUnits = 255 * 256;
-constexpr int kTwipsPerPixel = 15;
-constexpr int kMaxRowHeightTwips = 8190;
+// font, 7 pixels for a 10-point font; heights in twips. The sheet keeps
+// both within the format's range.
 constexpr uint16_t kDefaultCellXf = XlsFormatTable::kDefaultCellXf;
 constexpr size_t kMergesPerRecord = 1026;
 
 uint16_t ColWidthUnits(int pixels) {
-  const long units = std::lround(pixels * 256 / kPixelsPerDigit);
-  return static_cast<uint16_t>(std::min<long>(units, kMaxColWidthUnits));
+  return static_cast<uint16_t>(std::lround(pixels * 256.0 / XlsSheet::kPixelsPerCharacter));
 }
 
 uint16_t RowHeightTwips(int pixels) {
-  return static_cast<uint16_t>(std::min(pixels * kTwipsPerPixel, kMaxRowHeightTwips));
+  return static_cast<uint16_t>(pixels * XlsSheet::kTwipsPerPixel);
 }
 
 void WriteMargins(biff::BiffStream& stream, const XlsMargins& margins) {

@@ -66,6 +66,29 @@ TEST_F(CellErrors, MoreFontsThanTheFormatHoldsRaiseAtSaveAndWriteNoFile) {
   EXPECT_FALSE(std::filesystem::exists(path.Path()));
 }
 
+TEST_F(CellErrors, WidthsAndHeightsBeyondTheFormatAreKeptAsItsLargest) {
+  cell->SetCols(4);
+  cell->SetRows(3);
+  const int widths[] = {0, 1785, 1786, std::numeric_limits<int>::max()};
+  for (int col = 0; col < 4; ++col) cell->PutColWidth(col, widths[col]);
+  cell->PutRowHeight(0, 546);
+  cell->PutRowHeight(1, std::numeric_limits<int>::max());
+  std::vector<int> read;
+  for (int col = 0; col < 4; ++col) {
+    int width = -1;
+    cell->GetColWidth(col, width);
+    read.push_back(width);
+  }
+  EXPECT_EQ(read, (std::vector<int>{0, 1785, 1785, 1785}));
+  EXPECT_EQ(cell->GetRowHeight(1), 546);
+  const TTempPath path("widest.xls");
+  cell->SaveSheetFile(path);
+  const XlsFileFacts file = ReadXlsFile(path);
+  // 255 characters, in 1/256 of one; 8190 twips.
+  EXPECT_EQ(file.colWidths, (std::map<int, int>{{0, 0}, {1, 65280}, {2, 65280}, {3, 65280}}));
+  EXPECT_EQ(file.rowHeights, (std::map<int, int>{{0, 8190}, {1, 8190}}));
+}
+
 TEST_F(CellErrors, BadOperationsRaiseAndChangeNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

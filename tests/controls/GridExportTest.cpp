@@ -104,6 +104,22 @@ TEST_F(GridExportTest, WritesTitleHeadingsRowsAndTotalsWithHiddenColumns) {
   EXPECT_EQ(TakeCursors().back(), crDefault);
 }
 
+TEST_F(GridExportTest, AColumnWidthNearTheIntegerLimitExportsAsTheWidestTheFormatHolds) {
+  // A layout file with the name column almost as wide as an integer goes.
+  std::ofstream(folder / "dtbTest.for")
+      << "[DTFormatInfo]\nhigh=6\n"
+         "[strFieldTital]\n0=编码\n1=隐藏\n2=名称\n3=金额\n4=隐藏金额\n5=选择\n6=序号\n"
+         "[strFieldName]\n0=code\n1=hname\n2=name\n3=money\n4=hmoney\n5=chk\n6=NumId\n"
+         "[xcFieldType]\n0=1\n1=0\n2=1\n3=1\n4=0\n5=1\n6=1\n"
+         "[xcFieldDataType]\n0=3\n1=1\n2=1\n3=0\n4=0\n5=2\n6=1\n"
+         "[intFieldLen]\n0=60\n1=60\n2=2147483600\n3=90\n4=90\n5=40\n6=40\n";
+  manager->BuildColumns(grid.get(), 0, 0);
+  manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
+  const std::vector<std::string> dump = DumpXls(Export("wide"));
+  ASSERT_FALSE(dump.empty());
+  EXPECT_EQ(dump.at(dump.size() - 2), "widths 4023,2341,65280,5120,2341,3291,3291");
+}
+
 TEST_F(GridExportTest, ANameWithItsExtensionGetsASecondOne) {
   EXPECT_TRUE(Export("picked.xls").ends_with("picked.xls.xls"));
   EXPECT_TRUE(std::filesystem::exists(folder / "picked.xls.xls"));
