@@ -160,11 +160,18 @@ void TNextGridManager::LoadGrid(TNextGrid* Grid, const std::string& SQL,
     TGridUpdate update(grid);
     if (grid.Columns().Count() < kBuiltColumnMinimum) BuildColumns(&grid, 0, 0);
     grid.ClearRows();
-    if (OpenDefQuery(SQL, query)) {
+    // The rows go from the statement into the grid one at a time, so the
+    // result is never held a second time beside the grid; a row handler,
+    // which is told the count of all rows, gets them read in full first.
+    const TCursorKind cursor = OnLoadRow ? TCursorKind::Static : TCursorKind::ForwardOnly;
+    if (OpenDefQuery(SQL, query, cursor)) {
       TARQuery& result = *query->GetQuery();
       if (FLayoutFileInForce) CheckLayoutFields(FFields, result.Fields(), FIniFileName);
-      finished = !result.IsEmpty() && FillRows(grid, result, Options.AddRowNumber);
-      if (finished && Options.AddTotalRow) AddTotalRow(grid, Options.HalveTotals);
+      const TFillResult fill =
+          result.IsEmpty() ? TFillResult::Stopped : FillRows(grid, result, Options.AddRowNumber);
+      finished = fill != TFillResult::Stopped;
+      if (fill == TFillResult::Filled && Options.AddTotalRow)
+        AddTotalRow(grid, Options.HalveTotals);
     }
   }
   if (!finished) return;
@@ -172,7 +179,8 @@ void TNextGridManager::LoadGrid(TNextGrid* Grid, const std::string& SQL,
   if (grid.RowCount() > 0) grid.SetSelectedRow(0);
 }
 
-bool TNextGridManager::FillRows(TNextGrid& Grid, TDataSet& Query, bool AddRowNumber) {
+TNextGridManager::TFillResult TNextGridManager::FillRows(TNextGrid& Grid, TDataSet& Query,
+                                                         bool AddRowNumber) {
   const int columns = LoadedColumnCount(Grid);
   // A definition whose field the result lacks leaves its column empty; the
   // rows are loaded all the same and the lack is raised once they are in.
@@ -184,22 +192,33 @@ bool TNextGridManager::FillRows(TNextGrid& Grid, TDataSet& Query, bool AddRowNum
     if (!fields.back() && !missing) missing = &FFields[c]->strFieldName;
   }
   const int valueColumns = AddRowNumber ? columns - 1 : columns;
-  const int recordCount = Query.RecordCount();
+  // A forward-only result does not know its count: its rows are added as
+  // they come.
+  const bool streamed = Query.CursorKind() == TCursorKind::ForwardOnly;
+  const int recordCount = streamed ? 0 : Query.RecordCount();
   Query.First();
-  Grid.AddRow(recordCount);
+  if (!streamed) Grid.AddRow(recordCount);
   int rowNo = 0;
   while (!Query.Eof()) {
-    if (!FLoading) return false;
+    if (!FLoading) return TFillResult::Stopped;
     const int row = rowNo++;
+    if (streamed) Grid.AddRow(1);
     for (int c = 0; c < valueColumns; ++c)
       if (fields[c]) Grid.SetCells(c, row, fields[c]->AsString());
     if (AddRowNumber && columns > 0) Grid.SetCells(columns - 1, row, IntToStr(rowNo));
     if (OnLoadRow) OnLoadRow(this, Query.Fields(), rowNo, recordCount);
-    Query.Next();
+    // A row that cannot be read fails the load as a statement that cannot
+    // be opened does: no rows, no message.
+    try {
+      Query.Next();
+    } catch (const EDatabaseError&) {
+      Grid.ClearRows();
+      return TFillResult::Unreadable;
+    }
   }
   // The dataset's own error for the field it lacks.
   if (missing) Query.FieldByName(*missing);
-  return true;
+  return TFillResult::Filled;
 }
 
 void TNextGridManager::AddTotalRow(TNextGrid& Grid, bool HalveTotals) {

@@ -105,7 +105,10 @@ class TNextGridManager : public TObject {
   // more than the grid has.
   int LoadedColumnCount(const TNextGrid& Grid) const;
   // False when the load was stopped (FLoading cleared).
-  bool FillRows(TNextGrid& Grid, TDataSet& Query, bool AddRowNumber);
+  // How filling the rows ended: every row in, stopped (FLoading cleared),
+  // or a row that could not be read (the grid is left without rows).
+  enum class TFillResult { Filled, Stopped, Unreadable };
+  TFillResult FillRows(TNextGrid& Grid, TDataSet& Query, bool AddRowNumber);
   void AddTotalRow(TNextGrid& Grid, bool HalveTotals);
 
   TOwnedDTFieldTypes FFields;

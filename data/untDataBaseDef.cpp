@@ -25,10 +25,10 @@ bool ExecDefSQL(const std::string& SQL) {
   }
 }
 
-bool OpenDefQuery(const std::string& SQL, IARQueryPtr& Query) {
+bool OpenDefQuery(const std::string& SQL, IARQueryPtr& Query, TCursorKind Cursor) {
   try {
     IARQueryPtr opened;
-    OpenQuery(GetDefConnection(), SQL, opened);
+    OpenQuery(GetDefConnection(), SQL, opened, Cursor);
     Query = std::move(opened);
     return true;
   } catch (...) {

@@ -14,8 +14,11 @@ TAdoConn* GetDefConnection();
 // True when the statement ran; every failure becomes False, silently.
 bool ExecDefSQL(const std::string& SQL);
 // True: Query holds the only reference to the new open query. False on any
-// failure, with Query left exactly as it was.
-bool OpenDefQuery(const std::string& SQL, IARQueryPtr& Query);
+// failure, with Query left exactly as it was. A forward-only query reads
+// its rows one at a time as it moves (a failure to read a later row is
+// raised by its Next).
+bool OpenDefQuery(const std::string& SQL, IARQueryPtr& Query,
+                  TCursorKind Cursor = TCursorKind::Static);
 // False, doing nothing, when "Def" is in a transaction already; otherwise
 // begins one and gives True. Errors of beginning go on.
 bool BeginDefTrans();

@@ -30,13 +30,14 @@ void TARQuery::BeforeDestruction() {
   inherited::BeforeDestruction();
 }
 
-void OpenQuery(TAdoConn* Conn, const std::string& SQL, IARQueryPtr& Query) {
+void OpenQuery(TAdoConn* Conn, const std::string& SQL, IARQueryPtr& Query, TCursorKind Cursor) {
   Query.Reset();
   // Held by a handle from the start, so a failure below frees it.
   TARQuery* query = New<TARQuery>(nullptr);
   IARQueryPtr opened(query);
   query->SetSQLText(SQL);
   query->SetConnection(Conn);
+  query->SetCursorKind(Cursor);
   query->Open();
   Query = std::move(opened);
 }

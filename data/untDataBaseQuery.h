@@ -82,7 +82,8 @@ class TARQuery : public TADOQuery, public IARQuery {
 // Query receives the only reference to a new query of SQL, open on Conn. The
 // handle it held is dropped first; after a failure it is empty, no query is
 // left behind and the error goes on.
-void OpenQuery(TAdoConn* Conn, const std::string& SQL, IARQueryPtr& Query);
+void OpenQuery(TAdoConn* Conn, const std::string& SQL, IARQueryPtr& Query,
+               TCursorKind Cursor = TCursorKind::Static);
 // Runs SQL on Conn through a command of its own; rows are discarded.
 void ExecSQL(TAdoConn* Conn, const std::string& SQL);
 // Frees Query when no handle refers to it; nullptr is ignored.

@@ -1,5 +1,7 @@
 #include "platform/db/DataSet.h"
 
+#include <string>
+
 #include "platform/rtl/Exceptions.h"
 
 QS_IMPLEMENT_CLASS(TDataSet, TComponent)
@@ -19,6 +21,7 @@ void TDataSet::Open() {
   try {
     OpenCursor(buffer_);
   } catch (...) {
+    CloseCursor();
     buffer_.Clear();
     throw;
   }
@@ -30,6 +33,7 @@ void TDataSet::Open() {
 
 void TDataSet::Close() {
   active_ = false;
+  CloseCursor();
   buffer_.Clear();
   row_ = 0;
   bof_ = eof_ = true;
@@ -39,8 +43,14 @@ void TDataSet::CheckActive() const {
   if (!active_) throw EDatabaseError("Cannot perform this operation on a closed dataset");
 }
 
+void TDataSet::CheckStatic(const char* operation) const {
+  if (ForwardOnly())
+    throw EDatabaseError(std::string(operation) + " is not allowed on a forward-only dataset");
+}
+
 void TDataSet::First() {
   CheckActive();
+  if (row_ > 0) CheckStatic("First");
   row_ = 0;
   bof_ = true;
   eof_ = IsEmpty();
@@ -48,6 +58,23 @@ void TDataSet::First() {
 
 void TDataSet::Next() {
   CheckActive();
+  if (ForwardOnly()) {
+    if (eof_) return;
+    bool fetched = false;
+    try {
+      fetched = FetchRow(buffer_);
+    } catch (...) {
+      eof_ = true;
+      throw;
+    }
+    if (fetched) {
+      ++row_;
+      bof_ = false;
+    } else {
+      eof_ = true;
+    }
+    return;
+  }
   if (row_ + 1 < buffer_.RowCount()) {
     ++row_;
     bof_ = false;
@@ -58,6 +85,7 @@ void TDataSet::Next() {
 
 int TDataSet::RecordCount() const {
   CheckActive();
+  CheckStatic("RecordCount");
   return buffer_.RowCount();
 }
 
@@ -69,5 +97,5 @@ int TDataSet::RecNo() const {
 const TDbCell* TDataSet::CurrentCell(int column) const {
   CheckActive();
   if (IsEmpty()) return nullptr;
-  return &buffer_.Cell(row_, column);
+  return &buffer_.Cell(ForwardOnly() ? 0 : row_, column);
 }

@@ -11,23 +11,37 @@ void TRecordBuffer::Clear() {
   rowCount_ = 0;
 }
 
-void TRecordBuffer::Load(TSqliteStatement& statement) {
+void TRecordBuffer::Start(TSqliteStatement& statement) {
   Clear();
   sqlite3_stmt* stmt = statement.Handle();
-  const int columns = statement.ColumnCount();
-  for (int c = 0; c < columns; ++c) {
+  for (int c = 0; c < statement.ColumnCount(); ++c) {
     const char* name = sqlite3_column_name(stmt, c);
     columnNames_.emplace_back(name ? name : "");
   }
+}
+
+void TRecordBuffer::Load(TSqliteStatement& statement) {
+  Start(statement);
   try {
-    while (statement.Step()) {
-      for (int c = 0; c < columns; ++c) AppendCell(stmt, c);
-      ++rowCount_;
-    }
+    while (statement.Step()) AppendRow(statement.Handle());
   } catch (...) {
     Clear();
     throw;
   }
+}
+
+bool TRecordBuffer::LoadNext(TSqliteStatement& statement) {
+  if (!statement.Step()) return false;
+  cells_.clear();
+  texts_.clear();
+  rowCount_ = 0;
+  AppendRow(statement.Handle());
+  return true;
+}
+
+void TRecordBuffer::AppendRow(sqlite3_stmt* stmt) {
+  for (int c = 0; c < ColumnCount(); ++c) AppendCell(stmt, c);
+  ++rowCount_;
 }
 
 void TRecordBuffer::AppendCell(sqlite3_stmt* stmt, int column) {

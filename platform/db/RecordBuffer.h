@@ -1,5 +1,6 @@
 // The rows of an open dataset, held in memory: one compact typed cell per
-// value, the texts of all cells in one shared character store.
+// value, the texts of all cells in one shared character store. A
+// forward-only dataset holds only its current row here.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,13 @@ class TRecordBuffer {
   // Replaces the contents by the column names and every remaining row of a
   // prepared statement; raises EDatabaseError when a step fails.
   void Load(TSqliteStatement& statement);
+  // Replaces the contents by the column names of a prepared statement and
+  // no row.
+  void Start(TSqliteStatement& statement);
+  // Replaces the row held by the statement's next row; at the statement's
+  // end gives false and keeps the row it had. Raises EDatabaseError when the
+  // step fails.
+  bool LoadNext(TSqliteStatement& statement);
   void Clear();
 
   int ColumnCount() const { return static_cast<int>(columnNames_.size()); }
@@ -41,6 +49,7 @@ class TRecordBuffer {
   }
 
  private:
+  void AppendRow(sqlite3_stmt* stmt);
   void AppendCell(sqlite3_stmt* stmt, int column);
 
   std::vector<std::string> columnNames_;

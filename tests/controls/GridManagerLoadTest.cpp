@@ -180,8 +180,13 @@ TEST_F(GridManagerLoadTest, EmptyOrFailingStatementsLeaveAnEmptyGridSilently) {
   manager->LoadGrid(grid.get(), kSelectAll, {.AddTotalRow = true, .AddRowNumber = true});
   ASSERT_EQ(grid->RowCount(), 2);
   TakeCursors();
+  InsertRow("'002', '', 'b', 2, 1, 'False', 0");
   for (const char* sql : {"select code, hname, name, money, hmoney, chk, NumId from t where 1=0",
-                          "select * from no_such_table", "this is no statement"}) {
+                          "select * from no_such_table", "this is no statement",
+                          // Its second row cannot be read.
+                          "select code, hname, name, money, hmoney, chk,"
+                          " case when code = '002' then abs(-9223372036854775808) end as NumId"
+                          " from t order by code"}) {
     SCOPED_TRACE(sql);
     manager->LoadGrid(grid.get(), sql, {.AddTotalRow = true, .AddRowNumber = true});
     EXPECT_EQ(grid->RowCount(), 0);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/db/ADOQuery.h"
+#include "platform/rtl/Exceptions.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -41,6 +42,48 @@ TEST_F(QueryTest, NavigatesTheRowsHeldInMemory) {
   EXPECT_EQ(query->RecNo(), 1);
   EXPECT_FALSE(query->Eof());
   EXPECT_EQ(query->Fields()[1]->AsString(), "财政拨款");
+}
+
+TEST_F(QueryTest, AForwardOnlyQueryReadsItsRowsAsItMoves) {
+  query->SetCursorKind(TCursorKind::ForwardOnly);
+  OpenSql("select bkid, bkname from pubbudgetkind order by bkid");
+  EXPECT_TRUE(query->Bof());
+  EXPECT_FALSE(query->IsEmpty());
+  query->First();  // still on the first row: allowed
+  std::vector<std::string> seen;
+  for (; !query->Eof(); query->Next())
+    seen.push_back(std::to_string(query->RecNo()) + ":" + query->FieldByName("bkid")->AsString());
+  EXPECT_EQ(seen, (std::vector<std::string>{"1:01", "2:02", "3:03"}));
+  EXPECT_EQ(query->FieldByName("bkid")->AsString(), "03");
+  EXPECT_THROW(query->First(), EDatabaseError);
+  EXPECT_THROW(query->RecordCount(), EDatabaseError);
+  // The statement was let go: the table can be written and the query opens
+  // again on its new rows.
+  query->Close();
+  db.Exec("delete from pubbudgetkind where bkid <> '02'");
+  query->Open();
+  EXPECT_EQ(query->Fields()[0]->AsString(), "02");
+  query->Next();
+  EXPECT_TRUE(query->Eof());
+}
+
+TEST_F(QueryTest, AForwardOnlyRowThatCannotBeReadEndsTheRowsWithTheEnginesError) {
+  query->SetCursorKind(TCursorKind::ForwardOnly);
+  OpenSql(
+      "select bkid, case when bkid = '02' then abs(-9223372036854775808) end from pubbudgetkind"
+      " order by bkid");
+  EXPECT_EQ(query->Fields()[0]->AsString(), "01");
+  EXPECT_THROW(query->Next(), EDatabaseError);
+  EXPECT_TRUE(query->Eof());
+  EXPECT_EQ(query->Fields()[0]->AsString(), "01");
+}
+
+TEST_F(QueryTest, AnEmptyForwardOnlyResultOpensWithItsFields) {
+  query->SetCursorKind(TCursorKind::ForwardOnly);
+  OpenSql("select bkid from pubbudgetkind where bkid = 'none'");
+  EXPECT_TRUE(query->IsEmpty());
+  EXPECT_TRUE(query->Eof());
+  EXPECT_TRUE(query->Fields()[0]->IsNull());
 }
 
 TEST_F(QueryTest, NewStatementTextClosesTheOldResult) {
