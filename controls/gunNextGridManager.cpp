@@ -121,13 +121,23 @@ void TNextGridManager::BuildColumns(TNextGrid* Grid, int X, int Y) {
   for (const auto& definition : FFields) {
     TOwned<TNxCustomColumn> column(NewColumn(*definition));
     if (!column) continue;
-    column->SetName(definition->strFieldName);
+    NameColumn(*column, *definition);
     column->Header().SetCaption(definition->strFieldTital);
     column->Header().SetAlignment(taCenter);
     column->SetVisible(definition->xcFieldType == kFieldShown);
     column->SetWidth(definition->intFieldLen);
     grid.Columns().Add(column.get());
     column.release();
+  }
+}
+
+void TNextGridManager::NameColumn(TNxCustomColumn& Column, const TDTFieldType& Definition) const {
+  try {
+    Column.SetName(Definition.strFieldName);
+  } catch (const EComponentError&) {
+    // No statement gives a field of that name: the column stays unnamed,
+    // and the load tells which field of the layout file is wrong.
+    if (!FLayoutFileInForce) throw;
   }
 }
 

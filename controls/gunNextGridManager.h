@@ -21,6 +21,7 @@ class TDataSet;
 class TFields;
 class TNextGrid;
 class TNextGridManager;
+class TNxCustomColumn;
 
 // What a load adds to the statement's rows; named at the call site, as in
 // LoadGrid(grid, sql, {.AddTotalRow = true, .AddRowNumber = true}).
@@ -100,6 +101,10 @@ class TNextGridManager : public TObject {
   ~TNextGridManager() override;
 
  private:
+  // Names the column after the definition's field. A layout file's field
+  // that is no valid name leaves the column unnamed, for the load to
+  // report; one of the window's own raises EComponentError.
+  void NameColumn(TNxCustomColumn& Column, const TDTFieldType& Definition) const;
   void InstallGridHandlers(TNextGrid& Grid);
   // The number of grid columns a load fills: one per definition, never
   // more than the grid has.

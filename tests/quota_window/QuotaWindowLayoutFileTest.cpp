@@ -12,16 +12,18 @@
 
 namespace {
 
-// A layout written by hand for the quota grid: the amount column is
-// named "kzmoney", a field vwBalaPidBudgetName does not have.
-constexpr char kBudgetLayout[] =
-    "[DTFormatInfo]\r\nhigh=8\r\n"
-    "[strFieldTital]\r\n0=\r\n1=预算编码\r\n2=单位名称\r\n3=科目编码\r\n4=项目编码\r\n"
-    "5=资金性质编码\r\n6=控制金额\r\n7=剩余金额\r\n8=序号\r\n"
-    "[strFieldName]\r\n0=chk\r\n1=eid\r\n2=ename\r\n3=bid\r\n4=iid\r\n5=mid\r\n6=kzmoney\r\n"
-    "7=sparemoney\r\n8=NumId\r\n"
-    "[xcFieldType]\r\n0=1\r\n1=1\r\n2=1\r\n3=1\r\n4=1\r\n5=0\r\n6=1\r\n7=1\r\n8=1\r\n"
-    "[xcFieldDataType]\r\n0=2\r\n1=1\r\n2=1\r\n3=1\r\n4=1\r\n5=1\r\n6=0\r\n7=0\r\n8=1\r\n";
+// A layout written by hand for the quota grid, its amount column named
+// after a field vwBalaPidBudgetName does not have.
+std::string BudgetLayout(const std::string& amountField) {
+  return "[DTFormatInfo]\r\nhigh=8\r\n"
+         "[strFieldTital]\r\n0=\r\n1=预算编码\r\n2=单位名称\r\n3=科目编码\r\n4=项目编码\r\n"
+         "5=资金性质编码\r\n6=控制金额\r\n7=剩余金额\r\n8=序号\r\n"
+         "[strFieldName]\r\n0=chk\r\n1=eid\r\n2=ename\r\n3=bid\r\n4=iid\r\n5=mid\r\n6=" +
+         amountField +
+         "\r\n7=sparemoney\r\n8=NumId\r\n"
+         "[xcFieldType]\r\n0=1\r\n1=1\r\n2=1\r\n3=1\r\n4=1\r\n5=0\r\n6=1\r\n7=1\r\n8=1\r\n"
+         "[xcFieldDataType]\r\n0=2\r\n1=1\r\n2=1\r\n3=1\r\n4=1\r\n5=1\r\n6=0\r\n7=0\r\n8=1\r\n";
+}
 
 // The division grid's layout names "zfmoney" for the division's amount.
 constexpr char kDividLayout[] =
@@ -33,7 +35,7 @@ constexpr char kDividLayout[] =
 struct TLayoutCase {
   const char* name;
   const char* file;
-  const char* text;
+  std::string text;
   const char* field;
   // Whether the quota grid still lists its quotas.
   bool quotasListed;
@@ -127,7 +129,11 @@ TEST_P(QuotaWindowLayoutFileTest, AFieldTheStatementLacksIsReportedAndTheTreeSta
 
 INSTANTIATE_TEST_SUITE_P(
     Files, QuotaWindowLayoutFileTest,
-    ::testing::Values(TLayoutCase{"QuotaGrid", "dtbBudget.for", kBudgetLayout, "kzmoney", false},
+    ::testing::Values(TLayoutCase{"QuotaGrid", "dtbBudget.for", BudgetLayout("kzmoney"), "kzmoney",
+                                  false},
+                      // A name no column can take, let alone a field of the statement.
+                      TLayoutCase{"NameThatIsNoIdentifier", "dtbBudget.for",
+                                  BudgetLayout("控制 金额"), "控制 金额", false},
                       TLayoutCase{"DivisionGrid", "dtbDivid.for", kDividLayout, "zfmoney", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
