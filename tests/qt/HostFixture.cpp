@@ -52,11 +52,8 @@ std::string ShellWord(const std::string& text) {
   return word + "'";
 }
 
-int RunHostProgram(const std::string& args, std::string* output) {
-  // A sanitized host reports fontconfig's caches as leaks (see lsan.supp).
-  const std::string command = std::string("LSAN_OPTIONS=suppressions=") + QS_LSAN_SUPPRESSIONS +
-                              " " + QS_HOST_PATH + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
+int RunShellCommand(const std::string& command, std::string* output) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return -1;
   std::string text;
   char buffer[512];
@@ -64,4 +61,11 @@ int RunHostProgram(const std::string& args, std::string* output) {
   const int status = pclose(pipe);
   if (output) *output = text;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunHostProgram(const std::string& args, std::string* output) {
+  // A sanitized host reports fontconfig's caches as leaks (see lsan.supp).
+  return RunShellCommand(std::string("LSAN_OPTIONS=suppressions=") + QS_LSAN_SUPPRESSIONS + " " +
+                             QS_HOST_PATH + " " + args,
+                         output);
 }

@@ -18,6 +18,10 @@ void AnswerMessageBox(const QString& button, QString* shownText = nullptr);
 // `text` as one word of a shell command, whatever characters it holds.
 std::string ShellWord(const std::string& text);
 
+// Runs a shell command (its output and errors to `output`); its exit
+// status, -1 when it did not exit.
+int RunShellCommand(const std::string& command, std::string* output = nullptr);
+
 // Runs the host executable with `args` (its output to `output`); its exit
 // status.
 int RunHostProgram(const std::string& args, std::string* output = nullptr);

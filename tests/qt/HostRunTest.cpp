@@ -201,6 +201,20 @@ TEST(HostRunTest, ADatabaseWithoutAnIndexOfTheSchemaGetsItAtStartAndSaysSo) {
   fs::remove(shot);
 }
 
+TEST(HostRunTest, RunWithoutADisplayOrAPictureIsRefusedBeforeAnyBuild) {
+  const fs::path build = TempFile("run-build");
+  fs::remove_all(build);
+  std::string output;
+  EXPECT_EQ(RunShellCommand("env -u DISPLAY -u WAYLAND_DISPLAY BUILD_DIR=" + build.string() +
+                                " bash " + QS_RUN_SCRIPT + " --db /nonexistent.db",
+                            &output),
+            2)
+      << output;
+  EXPECT_NE(output.find("--screenshot FILE"), std::string::npos) << output;
+  EXPECT_NE(output.find("DISPLAY"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(build)) << "nothing was built";
+}
+
 TEST(HostRunTest, TheFirstRunMakesTheDemoDatabaseInTheUsersDataFolder) {
   const fs::path data = TempFile("xdg");
   fs::remove_all(data);
