@@ -84,6 +84,10 @@ THostOptions ParseHostOptions(const std::vector<std::string>& args) {
     }
     found->second(options, name, *value);
   }
+  // Offscreen the window is seen by nobody: it would run until killed.
+  if (options.Offscreen && options.ScreenshotPath.empty() && !options.Help)
+    throw THostStartError(
+        "选项 --offscreen 需要同时给出 --screenshot FILE（不显示的窗口只能保存为图片）");
   return options;
 }
 
@@ -100,6 +104,6 @@ std::string HostUsage() {
          "  --confirm-delete 0|1   删除前确认（默认 1）\n"
          "  --btype 0|1|2          默认指标类型的位置（默认 0）\n"
          "  --plugin PATH          插件库（默认：可执行文件旁的 libQuotaScoper.so）\n"
-         "  --offscreen            不使用显示器运行\n"
+         "  --offscreen            不使用显示器运行（需同时给出 --screenshot）\n"
          "  --screenshot FILE.png  打开窗口，保存主窗口图片后退出\n";
 }

@@ -30,8 +30,8 @@ struct THostOptions {
 };
 
 // Reads "--name value" and "--name=value" options. Raises THostStartError
-// naming the option for an unknown one, a missing value or a value out of
-// range.
+// naming the option for an unknown one, a missing value, a value out of
+// range, or --offscreen without --screenshot.
 THostOptions ParseHostOptions(const std::vector<std::string>& args);
 // The text --help prints.
 std::string HostUsage();

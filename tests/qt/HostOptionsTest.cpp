@@ -63,6 +63,7 @@ TEST(HostOptionsTest, RefusesWhatItCannotUseNamingTheOption) {
       {"--bureau-source", "2"},
       {"--plea-flag", "yes"},
       {"--offscreen=1"},
+      {"--offscreen"},
       {"--btype", "-1"},
       {"--btype", "3"},
       {"--btype=99"},
