@@ -335,8 +335,7 @@ void TWinControl::CollectTabOrder(std::vector<TWinControl*>& list) const {
   }
 }
 
-TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward,
-                                          bool checkTabStop) const {
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward) const {
   std::vector<TWinControl*> order;
   CollectTabOrder(order);
   if (order.empty()) return nullptr;
@@ -350,13 +349,13 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward,
     index = goForward ? (index + 1) % count : (index - 1 + count) % count;
     TWinControl* candidate = order[static_cast<size_t>(index)];
     if (candidate == current) break;
-    if (candidate->CanFocus() && (!checkTabStop || candidate->TabStop())) return candidate;
+    if (candidate->CanFocus() && candidate->TabStop()) return candidate;
   }
   return nullptr;
 }
 
-void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
-  if (TWinControl* next = FindNextControl(current, goForward, checkTabStop)) next->SetFocus();
+void TWinControl::SelectNext(TWinControl* current, bool goForward) {
+  if (TWinControl* next = FindNextControl(current, goForward)) next->SetFocus();
 }
 
 void TWinControl::Realign() {

@@ -206,12 +206,12 @@ class TWinControl : public TControl {
   // cannot take the focus.
   void SetFocus();
 
-  // The control after (or before) `current` in the tab order of this
-  // control's descendants, wrapping around; nullptr when none can take the
-  // focus. With checkTabStop only controls with TabStop count.
-  TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
+  // The control with TabStop after (or before) `current` in the tab order of
+  // this control's descendants, wrapping around; nullptr when none can take
+  // the focus.
+  TWinControl* FindNextControl(TWinControl* current, bool goForward) const;
   // Moves the focus to that control when there is one.
-  void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+  void SelectNext(TWinControl* current, bool goForward);
 
   // Lays out the aligned and anchored children again.
   void Realign();

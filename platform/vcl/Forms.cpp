@@ -152,7 +152,7 @@ void TCustomForm::PlaceOnScreen() {
 void TCustomForm::FocusFirstControl() {
   TWinControl* target = activeControl_ && activeControl_->CanFocus()
                             ? activeControl_
-                            : FindNextControl(nullptr, true, true);
+                            : FindNextControl(nullptr, true);
   activeControl_ = nullptr;
   if (target) FocusControl(target);
 }
@@ -296,7 +296,7 @@ void TCustomForm::ControlRemoved(TControl* control) {
 }
 
 intptr_t TCustomForm::Perform(unsigned message, intptr_t wParam, intptr_t lParam) {
-  if (message == WM_NEXTDLGCTL && lParam == 0) SelectNext(activeControl_, wParam == 0, true);
+  if (message == WM_NEXTDLGCTL && lParam == 0) SelectNext(activeControl_, wParam == 0);
   return 0;
 }
 
@@ -315,7 +315,7 @@ void TCustomForm::UserKeyDown(uint16_t key, TShiftState shift) {
   }
   target->KeyDown(key, shift);
   if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt))
-    SelectNext(activeControl_, !shift.Contains(ssShift), true);
+    SelectNext(activeControl_, !shift.Contains(ssShift));
 }
 
 void TCustomForm::UserKeyPress(char key) {
