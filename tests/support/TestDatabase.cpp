@@ -34,9 +34,12 @@ void CreateSchemaFile(const std::string& path) {
 }
 }  // namespace
 
-TTestDatabase::TTestDatabase(const std::string& provider)
-    : path_(FreshPath()), manager_(New<TDbManager>(nullptr)), savedContext_(HostContext) {
-  CreateSchemaFile(path_);
+TTestDatabase::TTestDatabase(const std::string& provider, const std::string& existingPath)
+    : path_(existingPath.empty() ? FreshPath() : existingPath),
+      ownsFile_(existingPath.empty()),
+      manager_(New<TDbManager>(nullptr)),
+      savedContext_(HostContext) {
+  if (ownsFile_) CreateSchemaFile(path_);
   manager_->SetConnectionString(ConnectionString(provider));
   def_ = manager_->GetConnection("Def");
   def_->Open();
@@ -48,6 +51,7 @@ TTestDatabase::TTestDatabase(const std::string& provider)
 TTestDatabase::~TTestDatabase() {
   HostContext = savedContext_;
   manager_.reset();
+  if (!ownsFile_) return;
   std::error_code ignored;
   std::filesystem::remove(path_, ignored);
 }

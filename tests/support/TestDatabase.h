@@ -13,8 +13,10 @@ class TTestDatabase {
   static constexpr int kYear = 2026;
 
   // `provider` is the provider name of "Def"; every provider opens the same
-  // SQLite file.
-  explicit TTestDatabase(const std::string& provider = "SQLite");
+  // SQLite file. With a path, that existing database is opened and kept
+  // afterwards, as another program opens a database in use.
+  explicit TTestDatabase(const std::string& provider = "SQLite",
+                         const std::string& existingPath = "");
   ~TTestDatabase();
   TTestDatabase(const TTestDatabase&) = delete;
   TTestDatabase& operator=(const TTestDatabase&) = delete;
@@ -34,6 +36,7 @@ class TTestDatabase {
 
  private:
   std::string path_;
+  bool ownsFile_;
   TOwned<TDbManager> manager_;
   TAdoConn* def_ = nullptr;
   THostContext context_{};

@@ -6,8 +6,8 @@
 #include "shell/CountedText.h"
 #include "shell/untPlugInEntry.h"
 
-TTestHost::TTestHost(const std::string& provider)
-    : database_(provider),
+TTestHost::TTestHost(const std::string& provider, const std::string& existingPath)
+    : database_(provider, existingPath),
       application_(New<TApplication>(nullptr)),
       backend_(new THeadlessBackend(kScreenWidth, kScreenHeight)),
       screen_(New<TScreen>(nullptr)),

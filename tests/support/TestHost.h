@@ -31,7 +31,8 @@ class TTestHost {
   static constexpr int kScreenHeight = 768;
   static constexpr int32_t kHandle = 4711;
 
-  explicit TTestHost(const std::string& provider = "SQLite");
+  // Over a fresh test database, or the existing one at existingPath.
+  explicit TTestHost(const std::string& provider = "SQLite", const std::string& existingPath = "");
   ~TTestHost();
   TTestHost(const TTestHost&) = delete;
   TTestHost& operator=(const TTestHost&) = delete;
