@@ -9,7 +9,7 @@
 
 // The kinds of column (xcFieldDataType).
 enum TDTFieldDataKind : uint8_t {
-  fdkNumber = 0,     // "#,##0.00", summed in the totals row
+  fdkNumber = 0,     // "#,##0.0000", summed in the totals row
   fdkText = 1,       // may carry the totals caption
   fdkCheckBox = 2,   // ticked when the cell text is "True"
   fdkPlainText = 3,  // never carries the totals caption

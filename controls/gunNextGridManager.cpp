@@ -26,7 +26,7 @@ constexpr int kRowSize = 20;
 constexpr TColor kMenuBarColor = static_cast<TColor>(0xFF00001E);
 constexpr TColor kTotalRowColor = RGB(200, 200, 255);
 constexpr char kTotalCaption[] = "合计";
-constexpr char kNumberMask[] = "#,##0.00";
+constexpr char kNumberMask[] = "#,##0.0000";
 constexpr char kExportFilter[] = "文件类型 (*.xls)|*.xls";
 // A grid with fewer columns than this has not been built yet.
 constexpr int kBuiltColumnMinimum = 3;

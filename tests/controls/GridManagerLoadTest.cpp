@@ -24,7 +24,7 @@ TEST_F(GridManagerLoadTest, BuildsOneColumnPerDefinitionOfAKnownKind) {
   EXPECT_EQ(grid->Columns().ColumnByName("none"), nullptr);
   const TNxCustomColumn* money = grid->Columns()[kMoney];
   ASSERT_TRUE(money->InheritsFrom(TNxNumberColumn::StaticClass()));
-  EXPECT_EQ(static_cast<const TNxNumberColumn*>(money)->FormatMask(), "#,##0.00");
+  EXPECT_EQ(static_cast<const TNxNumberColumn*>(money)->FormatMask(), "#,##0.0000");
   EXPECT_EQ(money->Name(), "money");
   EXPECT_EQ(money->Header().Caption(), "金额");
   EXPECT_EQ(money->Header().Alignment(), taCenter);
@@ -75,7 +75,7 @@ TEST_F(GridManagerLoadTest, LoadsCellsRowNumbersAndATotalsRow) {
   ASSERT_EQ(grid->RowCount(), 4);
   EXPECT_EQ(grid->Cells(kName, 0), "一");
   EXPECT_EQ(grid->Cells(kMoney, 0), "12.5");
-  EXPECT_EQ(grid->DisplayText(kMoney, 0), "12.50");
+  EXPECT_EQ(grid->DisplayText(kMoney, 0), "12.5000");
   EXPECT_EQ(grid->Cells(kChk, 0), "True");
   // Nulls give empty cells.
   EXPECT_EQ(grid->Cells(kHiddenName, 1), "");

@@ -172,11 +172,11 @@ TEST_F(MainWindowLayoutTest, UnitNamesInTheTreeShowInFullWithAScrollBarWhenWider
   EXPECT_TRUE(tree->horizontalScrollBar()->isVisible());
 }
 
-TEST_F(MainWindowLayoutTest, AmountsShowWithThousandsAndTwoDecimalsAndTheTotalsRowIsColoured) {
+TEST_F(MainWindowLayoutTest, AmountsShowWithThousandsAndFourDecimalsAndTheTotalsRowIsColoured) {
   auto* budget = Part<TNextGrid>("dtbBudget");
   ASSERT_GT(DataRows(*budget), 0);
   QAbstractItemModel* model = WidgetAs<QTableView>(budget)->model();
-  const QRegularExpression amount("^-?\\d{1,3}(,\\d{3})*\\.\\d\\d$");
+  const QRegularExpression amount("^-?\\d{1,3}(,\\d{3})*\\.\\d{4}$");
   for (const char* field : {"budgmoney", "splitmoney", "sparemoney"}) {
     const int col = budget->Columns().ColumnByName(field)->Position();
     for (int row = 0; row < model->rowCount(); ++row) {

@@ -92,13 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1|20|10001178|0", "2|10|2344500|0"}}),
     CaseName());
 
-// The quota grid hands the dialog the exact amount of the quota.
+// The quota grid shows the exact amount of the quota and hands it to the
+// dialog.
 TEST_F(DivideTest, WindowDividesAFourDecimalQuotaExactly) {
   TQuotaRow quota;
   quota.BudgMoney = "4471.8041";
   StoreQuota(quota);
   TbfrmQuotaScoper& w = OpenWindow();
   ASSERT_EQ(w.dtbBudget->RowCount(), 2);
+  const int amountColumn = w.dtbBudget->Columns().ColumnByName("budgmoney")->Position();
+  EXPECT_EQ(w.dtbBudget->DisplayText(amountColumn, 0), "4,471.8041");
   ExpectDialog([](TbfrmDividEdit& d) {
     EXPECT_EQ(d.pbnCurDirMoney->Value(), "4471.8041");
     EXPECT_EQ(d.pbnSpareMoney->Value(), "0.0000");
