@@ -199,7 +199,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"acc", "0.1"}},
                  {"insert 1 20", "insert 2 10"},
                  {"1|20|1000|0", "2|10|2000|0"}},
-        SaveCase{"NothingChanged", "P01", "100", {{"4", "10", "100"}}, {}, {}, {"4|10|1000000|0"}}),
+        SaveCase{"NothingChanged", "P01", "100", {{"4", "10", "100"}}, {}, {}, {"4|10|1000000|0"}},
+        // Amounts of four decimals, one 元 being 0.0001 万元, are proposed and
+        // saved exactly.
+        SaveCase{"ProposalOfFourDecimals",
+                 "P01",
+                 "4471.8041",
+                 {},
+                 {},
+                 {"insert 1 10"},
+                 {"1|10|44718041|0"}},
+        SaveCase{"LargestAmount",
+                 "P01",
+                 "99999999.9999",
+                 {},
+                 {},
+                 {"insert 1 10"},
+                 {"1|10|999999999999|0"}},
+        SaveCase{"OneYuan", "P01", "0.0001", {}, {}, {"insert 1 10"}, {"1|10|1|0"}},
+        // As the batch splits 1.2345 by half: saving unchanged writes nothing.
+        SaveCase{"BatchSplitSavedUnchanged",
+                 "P01",
+                 "1.2345",
+                 {{"1", "20", "0.6172"}, {"2", "10", "0.6173"}},
+                 {},
+                 {},
+                 {"1|20|6172|0", "2|10|6173|0"}},
+        // The authorised amount takes the exact rest 1000.1178, so the quota
+        // ends divided exactly.
+        SaveCase{"EditOfAPartlyDividedQuota",
+                 "",
+                 "1234.5678",
+                 {{"1", "20", "1000.1234"}, {"2", "10", "0.0004"}},
+                 {{"dir", "234.45"}},
+                 {"update 1 20", "update 2 10"},
+                 {"1|20|10001178|0", "2|10|2344500|0"}}),
     CaseName());
 
 TEST_F(DivideTest, NewDivisionCarriesTheDialogsFields) {

@@ -105,6 +105,27 @@ TEST_F(WindowDivideTest, DivideOpensTheDialogForTheSelectedQuotaAndRefreshes) {
   EXPECT_EQ(Cell(w, 0, "bid"), "2050101");
 }
 
+// The quota grid shows the exact amount of the quota and hands it to the
+// dialog, which shows and saves it as it is.
+TEST_F(WindowDivideTest, AFourDecimalQuotaIsShownAndDividedExactly) {
+  TQuotaRow quota;
+  quota.BudgMoney = "4471.8041";
+  StoreQuota(quota);
+  TbfrmQuotaScoper& w = Open();
+  ASSERT_EQ(w.dtbBudget->RowCount(), 2);
+  EXPECT_EQ(w.dtbBudget->DisplayText(Column("budgmoney"), 0), "4,471.8041");
+  ExpectDialog([](TbfrmDividEdit& d) {
+    EXPECT_EQ(d.pbnBudgetMoney->Text(), "4,471.8041");
+    EXPECT_EQ(d.pbnCurDirMoney->Value(), "4471.8041");
+    EXPECT_EQ(d.pbnSpareMoney->Value(), "0.0000");
+    PressSave(d);
+  });
+  w.tbtnDivid->UserClick();
+  EXPECT_EQ(Divids(), std::vector<std::string>{"1|10|44718041|0"});
+  // Divided exactly, the quota has left the undivided list.
+  EXPECT_EQ(w.dtbBudget->RowCount(), 0);
+}
+
 TEST_F(WindowDivideTest, BudgetFigureTypeNamesTheDialogAndItsDivisions) {
   TQuotaRow quota;
   quota.BType = "1";
