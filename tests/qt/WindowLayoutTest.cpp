@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -324,6 +325,33 @@ TEST_P(DivisionDialogLayoutTest, TypingAsItOpensReplacesTheProposalAndTabSelects
     EXPECT_TRUE(direct->hasFocus());
     EXPECT_EQ(direct->selectedText(), direct->text());
     EXPECT_EQ(WidgetAs<QLineEdit>(Control(dialog, "pbnSpareMoney"))->text(), QString("0.0000"));
+  });
+}
+
+// Alt+S with a negative amount in the focused box: leaving the box for 保存
+// says so once, and the save's own check does not say it again.
+TEST_P(DivisionDialogLayoutTest, AltSWithANegativeAmountTellsItOnce) {
+  WithDialog([this](TCustomForm& dialog) {
+    auto* authorised = WidgetAs<QLineEdit>(Control(dialog, "pbnCurAccMoney"));
+    auto* direct = WidgetAs<QLineEdit>(Control(dialog, "pbnCurDirMoney"));
+    ASSERT_TRUE(authorised && direct);
+    QTest::keyClick(authorised, Qt::Key_Tab);
+    ASSERT_TRUE(direct->hasFocus());
+    QTest::keyClicks(direct, "-1");
+    std::vector<std::string> shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+          shown.push_back(box->text().toStdString());
+          box->accept();
+        }
+    });
+    answer.start(10);
+    QTest::keyClick(direct, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(200);
+    answer.stop();
+    EXPECT_EQ(shown, std::vector<std::string>{"划分金额应大于零，请重新输入！"});
   });
 }
 
