@@ -1,6 +1,6 @@
 #include "host/database/DemoCodeTables.h"
 
-#include "host/database/SqliteStatement.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ const std::vector<BureauRow> kBureaux = {
 };
 
 void InsertCodeRows(sqlite3* db, const char* sql, const std::vector<CodeRow>& rows) {
-  SqliteStatement insert(db, sql);
+  TSqliteStatement insert(db, sql);
   for (const CodeRow& row : rows)
     insert.Run(std::string(row.code), std::string(row.name), std::string(row.leafflag));
 }
@@ -113,11 +113,11 @@ void InsertDemoCodeTables(sqlite3* db) {
   InsertCodeRows(db, "insert into PubIncomePay (ipid, ipname, leafflag) values (?, ?, ?)",
                  kIncomePays);
   InsertCodeRows(db, "insert into PubSubject (bid, bname, leafflag) values (?, ?, ?)", kSubjects);
-  SqliteStatement secret(db, "insert into PubSecret (issecret, secret) values (?, ?)");
+  TSqliteStatement secret(db, "insert into PubSecret (issecret, secret) values (?, ?)");
   for (const CodeRow& row : kSecrets) secret.Run(std::string(row.code), std::string(row.name));
-  SqliteStatement bureau(db,
-                         "insert into PubBureaux (burid, burname, leafflag, useflag, mainBurview)"
-                         " values (?, ?, ?, ?, ?)");
+  TSqliteStatement bureau(db,
+                          "insert into PubBureaux (burid, burname, leafflag, useflag, mainBurview)"
+                          " values (?, ?, ?, ?, ?)");
   for (const BureauRow& row : kBureaux)
     bureau.Run(std::string(row.burid), std::string(row.burname), std::string(row.leafflag),
                std::string(row.useflag), std::string(row.mainBurview));

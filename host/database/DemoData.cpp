@@ -9,7 +9,9 @@
 #include "host/database/DemoRandom.h"
 #include "host/database/DemoUnits.h"
 #include "host/database/DemoUsers.h"
+#include "host/database/HostDatabaseError.h"
 #include "host/database/Savepoint.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace {
 
@@ -19,14 +21,7 @@ void CheckRange(const char* name, int value, int low, int high) {
                                 " and " + std::to_string(high) + ", not " + std::to_string(value));
 }
 
-}  // namespace
-
-void FillDemoData(sqlite3* db, const DemoDataOptions& options) {
-  CheckRange("year", options.year, 1900, 9999);
-  CheckRange("quotaCount", options.quotaCount, 0, 5000000);
-  CheckRange("unitCount", options.unitCount, 4, 200000);
-  CheckRange("dividedPercent", options.dividedPercent, 0, 100);
-
+void FillInOneSavepoint(sqlite3* db, const DemoDataOptions& options) {
   Savepoint savepoint(db, "fill_demo_data");
   DemoRandom random(options.seed);
   InsertDemoCodeTables(db);
@@ -41,4 +36,20 @@ void FillDemoData(sqlite3* db, const DemoDataOptions& options) {
   plan.users = &users;
   InsertDemoQuotas(db, random, plan);
   savepoint.Release();
+}
+
+}  // namespace
+
+void FillDemoData(sqlite3* db, const DemoDataOptions& options) {
+  CheckRange("year", options.year, 1900, 9999);
+  CheckRange("quotaCount", options.quotaCount, 0, 5000000);
+  CheckRange("unitCount", options.unitCount, 4, 200000);
+  CheckRange("dividedPercent", options.dividedPercent, 0, 100);
+  // The inserts run on the platform's statements; their refusals leave
+  // here as the host database's error, once the savepoint has rolled back.
+  try {
+    FillInOneSavepoint(db, options);
+  } catch (const EDatabaseError& error) {
+    throw HostDatabaseError(std::string("demo data: ") + error.what());
+  }
 }

@@ -8,7 +8,7 @@
 #include "host/database/DemoCodeTables.h"
 #include "host/database/DemoNames.h"
 #include "host/database/DemoRandom.h"
-#include "host/database/SqliteStatement.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace {
 
@@ -171,9 +171,9 @@ class QuotaWriter {
   std::unordered_set<std::string> keys_;
   int projects_ = 0;
   int divisions_ = 0;
-  SqliteStatement insertQuota_;
-  SqliteStatement insertProject_;
-  SqliteStatement insertDivid_;
+  TSqliteStatement insertQuota_;
+  TSqliteStatement insertProject_;
+  TSqliteStatement insertDivid_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "host/database/DemoNames.h"
 #include "host/database/DemoRandom.h"
-#include "host/database/SqliteStatement.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace {
 
@@ -84,9 +84,9 @@ std::vector<DemoUnit> BuildDemoUnits(DemoRandom& random, int unitCount) {
 }
 
 void InsertDemoUnits(sqlite3* db, const std::vector<DemoUnit>& units) {
-  SqliteStatement insert(db,
-                         "insert into pubdept (eid, peid, ename, ecode, leafflag, deptclass,"
-                         " replaceflag, useflag) values (?, ?, ?, ?, ?, ?, '0', '0')");
+  TSqliteStatement insert(db,
+                          "insert into pubdept (eid, peid, ename, ecode, leafflag, deptclass,"
+                          " replaceflag, useflag) values (?, ?, ?, ?, ?, ?, '0', '0')");
   int serial = 0;
   for (const DemoUnit& unit : units) {
     ++serial;

@@ -4,7 +4,7 @@
 
 #include "host/database/DemoCodeTables.h"
 #include "host/database/DemoNames.h"
-#include "host/database/SqliteStatement.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace {
 constexpr int kPeople = 11;
@@ -16,8 +16,8 @@ std::vector<std::string> InsertDemoUsers(sqlite3* db, const std::vector<DemoUnit
     if (unit.level == 2 && unit.eid.ends_with("001")) ownUnits.push_back(unit.eid);
   const std::vector<std::string> bureaux = DemoBureauxInUse();
 
-  SqliteStatement insert(db,
-                         "insert into sysuser (userid, username, burid, eid) values (?, ?, ?, ?)");
+  TSqliteStatement insert(db,
+                          "insert into sysuser (userid, username, burid, eid) values (?, ?, ?, ?)");
   std::vector<std::string> ids = {"admin"};
   insert.Run(ids.front(), std::string("系统管理员"), bureaux.front(), ownUnits.front());
   for (int i = 0; i < kPeople; ++i) {

@@ -37,6 +37,34 @@ bool TSqliteStatement::Step() {
   RaiseEngineError(db_, rc);
 }
 
+void TSqliteStatement::Bind(int index, std::string_view text) {
+  const int rc =
+      sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  if (rc != SQLITE_OK) RaiseEngineError(db_, rc);
+}
+
+void TSqliteStatement::Bind(int index, int64_t value) {
+  const int rc = sqlite3_bind_int64(stmt_, index, value);
+  if (rc != SQLITE_OK) RaiseEngineError(db_, rc);
+}
+
+void TSqliteStatement::Bind(int index, double value) {
+  const int rc = sqlite3_bind_double(stmt_, index, value);
+  if (rc != SQLITE_OK) RaiseEngineError(db_, rc);
+}
+
+void TSqliteStatement::RunBoundAndReset() {
+  struct TResetAtEnd {
+    sqlite3_stmt* stmt;
+    ~TResetAtEnd() {
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+    }
+  } reset{stmt_};
+  while (Step()) {
+  }
+}
+
 int64_t TSqliteStatement::RunToEnd() {
   const int64_t before = sqlite3_total_changes64(db_);
   while (Step()) {

@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 // Holds the engine's own (re-entrant) mutex of a connection for a whole
 // statement, so that a worker thread and the user-interface thread do not
@@ -41,7 +43,23 @@ class TSqliteStatement {
   // Steps to the end, discarding rows; the rows the statement changed.
   int64_t RunToEnd();
 
+  // For a statement run many times with new values (bulk inserts): binds
+  // the values to the parameters in order, runs it to its end and makes it
+  // ready for the next values, also when the engine refuses them.
+  template <typename... Values>
+  void Run(const Values&... values) {
+    int index = 0;
+    (Bind(++index, values), ...);
+    RunBoundAndReset();
+  }
+
  private:
+  void Bind(int index, std::string_view text);
+  void Bind(int index, int64_t value);
+  void Bind(int index, int value) { Bind(index, static_cast<int64_t>(value)); }
+  void Bind(int index, double value);
+  void RunBoundAndReset();
+
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
 };
