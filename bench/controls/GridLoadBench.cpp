@@ -1,7 +1,9 @@
 // Loading 100,000 quota rows into a grid through the grid manager, against
 // a bare sqlite3_step loop over the same statement that fetches every
-// column as text. Counters: the load's time over the bare loop's, and the
-// memory the grid holds for the rows over the text size of the result.
+// column as text. Counters: the load's time over the bare loop's, the
+// memory the grid holds for the rows over the text size of the result, and
+// the peak of the memory allocated during the load (grid, query and all)
+// over the text size.
 // Two statements: the quota grid's own (codes, names and amounts from the
 // quota view) and one of the quota table's short codes only, where the
 // grid's fixed cost per cell weighs most.
@@ -9,12 +11,35 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "BenchDatabase.h"
 #include "controls/gunNextGridManager.h"
 #include "platform/grid/NxGrid.h"
+
+// Every allocation of the program counted, to find the peak of a load.
+namespace {
+std::atomic<size_t> allocated{0};
+std::atomic<size_t> peak{0};
+}  // namespace
+
+void* operator new(size_t size) {
+  void* p = std::malloc(size ? size : 1);
+  if (!p) throw std::bad_alloc();
+  const size_t now = allocated += malloc_usable_size(p);
+  for (size_t seen = peak; now > seen && !peak.compare_exchange_weak(seen, now);) {
+  }
+  return p;
+}
+void operator delete(void* p) noexcept {
+  if (p) allocated -= malloc_usable_size(p);
+  std::free(p);
+}
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -101,6 +126,7 @@ void BM_LoadGrid(benchmark::State& state) {
   double loadSeconds = 0;
   double bareSeconds = 0;
   size_t gridBytes = 0;
+  size_t peakBytes = 0;
   size_t textBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -109,12 +135,15 @@ void BM_LoadGrid(benchmark::State& state) {
     bareSeconds += bare.seconds;
     textBytes = bare.textBytes;
     const size_t before = mallinfo2().uordblks;
+    const size_t counted = allocated;
+    peak = counted;
     const auto start = std::chrono::steady_clock::now();
     state.ResumeTiming();
     manager->LoadGrid(grid.get(), statement.sql, {.AddTotalRow = true, .AddRowNumber = true});
     state.PauseTiming();
     loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gridBytes = mallinfo2().uordblks - before;
+    peakBytes = peak - counted;
     state.ResumeTiming();
   }
   state.counters["rows"] = grid->RowCount();
@@ -123,6 +152,8 @@ void BM_LoadGrid(benchmark::State& state) {
   state.counters["load_over_bare"] = loadSeconds / bareSeconds;
   state.counters["grid_bytes_over_text"] =
       static_cast<double>(gridBytes) / static_cast<double>(textBytes);
+  state.counters["peak_bytes_over_text"] =
+      static_cast<double>(peakBytes) / static_cast<double>(textBytes);
   state.SetItemsProcessed(state.iterations() * kQuotas);
 }
 BENCHMARK(BM_LoadGrid)->ArgName("shortCodes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

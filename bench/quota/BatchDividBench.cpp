@@ -1,13 +1,18 @@
 // A batch division of 2,000 ticked quotas in mode 授权支付 against a year
-// that already holds 20,000 divisions, started from the main window's menu,
-// beside the same statements run directly on SQLite.
+// that already holds 20,000 divisions, and of 10,000 against 100,000,
+// started from the main window's menu, beside the same statements run
+// directly on SQLite.
 //
 // Half of the ticked quotas have an authorised division to grow, the other
 // half only a direct one, so the batch both grows and inserts. The batch's
 // time runs from its BEGIN to its COMMIT; the statements in between are
 // recorded and then replayed bare (prepare, step every row, read every
 // column, finalize) inside one transaction on the same database, restored
-// to the same state. Counters: both times and their ratio (target <= 1.5).
+// to the same state. Counters: both times and their ratio (target <= 1.5);
+// the batch's writes alone (its inserts and updates and the next-number
+// draws, run bare: the least any batch must do) and the batch's time over
+// them; the refresh that follows the batch (from its COMMIT to the end of
+// the click).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -16,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BareStatements.h"
 #include "platform/vcl/CheckBoxes.h"
 #include "platform/vcl/Menus.h"
 #include "quota/bwnQuotaScoper.h"
@@ -25,9 +31,11 @@
 namespace {
 using TClock = std::chrono::steady_clock;
 
-constexpr int kTickedQuotas = 2000;
-constexpr int kOtherQuotas = 6000;
-constexpr int kDividsPerOtherQuota = 3;  // 18,000 + 2,000 on the ticked = 20,000
+// Every other quota has 3 divisions: 3 × others + ticked divisions.
+struct TYear {
+  int ticked;
+  int others;
+};
 constexpr char kGrownMemo[] = "bench-grown";
 
 // Records the statements between the batch's BEGIN and its COMMIT and the
@@ -70,7 +78,7 @@ void Exec(sqlite3* db, const std::string& sql) {
 }
 
 // The quotas and divisions of the run, written in one transaction.
-void FillYear(sqlite3* db) {
+void FillYear(sqlite3* db, const TYear& size) {
   Exec(db, "begin");
   Exec(db,
        "insert into pubdept (eid,peid,ename,leafflag) values ('001001','','测试单位','0'),"
@@ -95,12 +103,12 @@ void FillYear(sqlite3* db) {
              year + ",'" + eid + iid + "','0','" + eid + "','2050101','" + iid +
              "','21','2','11','1',10)");
   };
-  for (int i = 0; i < kTickedQuotas; ++i) {
+  for (int i = 0; i < size.ticked; ++i) {
     const std::string iid = "P" + std::to_string(10000 + i);
     addQuota("001001", iid);
     addDivid("001001", iid, i % 2 ? "20" : "10", i % 2 ? kGrownMemo : "bench");
   }
-  for (int i = 0; i < kOtherQuotas; ++i) {
+  for (int i = 0; i < size.others; ++i) {
     const std::string iid = "P" + std::to_string(10000 + i);
     addQuota("002001", iid);
     for (const char* pid : {"10", "20", "31"}) addDivid("002001", iid, pid, "bench");
@@ -114,30 +122,26 @@ void RestoreYear(sqlite3* db) {
   Exec(db, std::string("update busibudgetDivid set budgMoney=1 where Memoo='") + kGrownMemo + "'");
 }
 
-// Runs the statements bare inside one transaction; the seconds it took.
-double Replay(sqlite3* db, const std::vector<std::string>& statements) {
-  const TClock::time_point start = TClock::now();
-  for (const std::string& sql : statements) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
-    const int columns = sqlite3_column_count(stmt);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-      for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-    sqlite3_finalize(stmt);
-  }
-  return std::chrono::duration<double>(TClock::now() - start).count();
+// Whether a statement of the batch is one of its writes or a next-number draw.
+bool WriteOrDraw(const std::string& sql) {
+  const std::string head = sql.substr(0, sql.find_first_not_of(' ') + 7);
+  return sql.find("Max(") != std::string::npos || head.find("insert") != std::string::npos ||
+         head.find("update") != std::string::npos || head.find("delete") != std::string::npos;
 }
 
 void BM_BatchDivision(benchmark::State& state) {
   TTestPlugIn plugIn{RegisterQuotaScoperForm};
   TTestHost host;
   sqlite3* db = host.Database().Def()->Handle();
-  FillYear(db);
+  const TYear size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  FillYear(db, size);
   host.Show("TbfrmQuotaScoper");
   auto* window = ObjectAs<TbfrmQuotaScoper>(host.Window("TbfrmQuotaScoper"));
   TBatchTrace trace;
   double batchSeconds = 0;
   double directSeconds = 0;
+  double writesSeconds = 0;
+  double refreshSeconds = 0;
   size_t statements = 0;
   for (auto _ : state) {
     RestoreYear(db);
@@ -148,6 +152,7 @@ void BM_BatchDivision(benchmark::State& state) {
     const size_t shown = host.Backend().MessageBoxes().size();
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &TBatchTrace::Callback, &trace);
     window->mitmAutoDivid->UserClick();
+    const TClock::time_point clicked = TClock::now();
     sqlite3_trace_v2(db, 0, nullptr, nullptr);
     const auto& boxes = host.Backend().MessageBoxes();
     if (boxes.size() != shown + 1 || boxes.back().Text != "自动批量划分为授权支付成功！") {
@@ -156,7 +161,15 @@ void BM_BatchDivision(benchmark::State& state) {
     }
     const double batch = std::chrono::duration<double>(trace.end - trace.begin).count();
     RestoreYear(db);
-    const double direct = Replay(db, trace.statements);
+    const double direct = RunBare(db, trace.statements);
+    RestoreYear(db);
+    std::vector<std::string> writes;
+    for (const std::string& sql : trace.statements)
+      if (WriteOrDraw(sql)) writes.push_back(sql);
+    Exec(db, "begin");
+    writesSeconds += RunBare(db, writes);
+    Exec(db, "commit");
+    refreshSeconds += std::chrono::duration<double>(clicked - trace.end).count();
     state.SetIterationTime(batch);
     batchSeconds += batch;
     directSeconds += direct;
@@ -167,8 +180,17 @@ void BM_BatchDivision(benchmark::State& state) {
   state.counters["direct_ms"] = directSeconds / iterations * 1000;
   state.counters["ratio"] = batchSeconds / directSeconds;
   state.counters["statements"] = static_cast<double>(statements);
+  state.counters["writes_ms"] = writesSeconds / iterations * 1000;
+  state.counters["batch_over_writes"] = batchSeconds / writesSeconds;
+  state.counters["refresh_ms"] = refreshSeconds / iterations * 1000;
 }
-BENCHMARK(BM_BatchDivision)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BatchDivision)
+    ->ArgNames({"ticked", "others"})
+    ->Args({2000, 6000})
+    ->Args({10000, 30000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 }  // namespace
 
 BENCHMARK_MAIN();
