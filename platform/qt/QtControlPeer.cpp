@@ -2,12 +2,10 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtKeys.h"
-#include "platform/qt/QtMenuPeer.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtUserInput.h"
 #include "platform/vcl/Forms.h"
@@ -144,7 +142,7 @@ bool TQtControlPeer::WidgetEvent(QObject* watched, QEvent* event) {
       if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) ReportFocus();
       return false;
     case QEvent::ContextMenu:
-      return OpenPopupMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return ReportContextPopup(static_cast<QContextMenuEvent*>(event)->globalPos());
     default:
       return false;
   }
@@ -156,13 +154,12 @@ bool TQtControlPeer::HandleKey(QObject& target, QKeyEvent& event) {
   const uint16_t key = VirtualKeyOf(event);
   const TShiftState shift = ShiftStateOf(event.modifiers());
   const char typed = KeyCharOf(event);
-  const TMainMenu* menu = form->Menu();
-  const bool shortCut = key && menu && menu->Items()->FindShortCut(ShortCut(key, shift));
+  bool used = false;
   RunUserInput([&] {
-    if (key) form->UserKeyDown(key, shift);
+    if (key) used = form->UserKeyDown(key, shift);
     if (typed) form->UserKeyPress(typed);
   });
-  if (shortCut || key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) return true;
+  if (used || key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) return true;
   // The widget gets the key now and the event stops here: left to
   // propagate, an ignored key would reach the form a second time through
   // the widgets around.
@@ -180,14 +177,14 @@ void TQtControlPeer::ReportFocus() {
     if (TQtControlPeer* holder = Of(form->ActiveControl())) holder->MirrorFocus();
 }
 
-bool TQtControlPeer::OpenPopupMenu(const QPoint& globalPos) {
-  TPopupMenu* popup = control_.PopupMenu();
-  if (!popup) return false;
-  // A menu given to the control after its window was made has no peer yet.
-  popup->CreatePeer();
-  auto* menuPeer = dynamic_cast<TQtMenuPeer*>(popup->Peer());
-  if (!menuPeer) return false;
-  RunUserInput([&] { popup->UserPopup(&control_); });
-  if (QMenu* menu = menuPeer->PopupWidget()) menu->exec(globalPos);
+bool TQtControlPeer::ReportContextPopup(const QPoint& globalPos) {
+  if (!control_.PopupMenu()) return false;
+  const QPoint at = widget_->mapFromGlobal(globalPos);
+  TControl& control = control_;
+  RunUserInput([&control, at] { control.UserContextPopup(at.x(), at.y()); });
   return true;
+}
+
+QPoint TQtControlPeer::PopupPosition(const TPopupPlace& place) const {
+  return widget_->mapToGlobal(place.FromKeyboard ? QPoint(0, 0) : QPoint(place.X, place.Y));
 }

@@ -7,10 +7,11 @@
 //
 // Input goes to the control only through its user-input entry points, inside
 // RunUserInput. Keys typed into any widget of a form go to the form
-// (UserKeyDown, then UserKeyPress) first; Tab, Enter and Esc, and the short
-// cuts of the form's menu, stop there, other keys then reach the widget
-// (typing, arrow keys) and go no further. A widget that gets the focus tells the form
-// (UserFocus). A right click opens the control's pop-up menu.
+// (UserKeyDown, then UserKeyPress) first; Tab, Enter and Esc, and the keys
+// the model used (the short cuts of the form's menu, the control's own keys
+// such as Shift+F10), stop there, other keys then reach the widget (typing,
+// arrow keys) and go no further. A widget that gets the focus tells the
+// form (UserFocus). A right click is UserContextPopup.
 //
 // On destruction the widget is hidden and deleted later, since the control
 // may go while one of the widget's own signals is being delivered.
@@ -63,6 +64,11 @@ class TQtControlPeer : public TControlPeer {
   // Events of the watched widgets; true stops the event.
   virtual bool WidgetEvent(QObject* watched, QEvent* event);
 
+  // Where on the screen a pop-up menu opened on the control at that place
+  // shows: the point of a right click; from the keyboard the top left
+  // corner (controls with a selection override it).
+  virtual QPoint PopupPosition(const TPopupPlace& place) const;
+
  protected:
   // The aspects the base does not mirror.
   virtual void Mirror(TPeerAspect aspect) {}
@@ -85,7 +91,7 @@ class TQtControlPeer : public TControlPeer {
   void MirrorColor();
   void MirrorFocus();
   void ReportFocus();
-  bool OpenPopupMenu(const QPoint& globalPos);
+  bool ReportContextPopup(const QPoint& globalPos);
 
   TControl& control_;
   QPointer<QWidget> widget_;

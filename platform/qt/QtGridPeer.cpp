@@ -8,6 +8,7 @@
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtGridModel.h"
 #include "platform/qt/QtUserInput.h"
+#include "platform/vcl/Menus.h"
 
 TQtGridPeer::TQtGridPeer(TNextGrid& grid) : TQtControlPeer(grid, new QTableView), grid_(grid) {
   QTableView* view = View();
@@ -115,6 +116,15 @@ void TQtGridPeer::MirrorSelection() {
     view->selectionModel()->clear();
   }
   mirroring_ = false;
+}
+
+QPoint TQtGridPeer::PopupPosition(const TPopupPlace& place) const {
+  const QTableView* view = View();
+  const int row = grid_.SelectedRow();
+  if (!place.FromKeyboard || row < 0 || row >= model_->rowCount())
+    return TQtControlPeer::PopupPosition(place);
+  const QModelIndex cell = model_->index(row, std::max(0, grid_.SelectedColumn()));
+  return view->viewport()->mapToGlobal(view->visualRect(cell).center());
 }
 
 void TQtGridPeer::ToggleCheck(int col, int row) {

@@ -3,7 +3,8 @@
 // Moving the current cell (click, arrow keys) is UserSelectCell; a click on
 // a check-box cell, or Space on one, is UserToggleCheck; a double click is
 // UserDblClick. Header captions, widths, hidden columns, row and header
-// heights, full-row selection and the grid-line colour mirror the grid.
+// heights, full-row selection and the grid-line colour mirror the grid. A
+// pop-up menu opened from the keyboard shows at the selected cell.
 #pragma once
 
 #include "platform/qt/QtControlPeer.h"
@@ -19,6 +20,7 @@ class TQtGridPeer : public TQtControlPeer {
 
   void RangeChanged(TPeerAspect aspect, int first, int count) override;
   bool WidgetEvent(QObject* watched, QEvent* event) override;
+  QPoint PopupPosition(const TPopupPlace& place) const override;
 
   QTableView* View() const;
 

@@ -13,7 +13,14 @@ constexpr KeyCode kNamedKeys[] = {
     {Qt::Key_Space, 0x20},     {Qt::Key_PageUp, 0x21}, {Qt::Key_PageDown, 0x22},
     {Qt::Key_End, 0x23},       {Qt::Key_Home, 0x24},   {Qt::Key_Left, 0x25},
     {Qt::Key_Up, 0x26},        {Qt::Key_Right, 0x27},  {Qt::Key_Down, 0x28},
-    {Qt::Key_Insert, 0x2D},    {Qt::Key_Delete, 0x2E},
+    {Qt::Key_Insert, 0x2D},    {Qt::Key_Delete, 0x2E}, {Qt::Key_Menu, 0x5D},
+};
+
+// Keys of the numeric keypad that have virtual keys of their own.
+constexpr KeyCode kKeypadKeys[] = {
+    {Qt::Key_Asterisk, 0x6A},
+    {Qt::Key_Plus, 0x6B},
+    {Qt::Key_Minus, 0x6D},
 };
 }  // namespace
 
@@ -23,6 +30,9 @@ uint16_t VirtualKeyOf(const QKeyEvent& event) {
     return static_cast<uint16_t>(key);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
     return static_cast<uint16_t>(0x70 + key - Qt::Key_F1);
+  if (event.modifiers() & Qt::KeypadModifier)
+    for (const KeyCode& keypad : kKeypadKeys)
+      if (keypad.qtKey == key) return keypad.virtualKey;
   for (const KeyCode& named : kNamedKeys)
     if (named.qtKey == key) return named.virtualKey;
   return 0;

@@ -1,6 +1,7 @@
 #include "platform/qt/QtMenuPeer.h"
 
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlPeer.h"
 #include "platform/qt/QtImages.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtUserInput.h"
@@ -15,7 +16,25 @@ TQtMenuPeer::~TQtMenuPeer() {
   backend_.MenusChanged();
 }
 
-void TQtMenuPeer::Changed(TPeerAspect aspect) { Rebuild(); }
+void TQtMenuPeer::Changed(TPeerAspect aspect) {
+  if (aspect == TPeerAspect::Popup)
+    ShowPopup();
+  else
+    Rebuild();
+}
+
+void TQtMenuPeer::ShowPopup() {
+  if (!menu_.ClassType()->InheritsFromName("TPopupMenu") || !popup_) return;
+  const auto& popup = static_cast<const TPopupMenu&>(menu_);
+  const TComponent* on = popup.PopupComponent();
+  const TQtControlPeer* peer = on && on->ClassType()->InheritsFromName("TControl")
+                                   ? TQtControlPeer::Of(static_cast<const TControl*>(on))
+                                   : nullptr;
+  if (!peer) return;
+  // The chosen item's click may free this peer with its menu: nothing is
+  // touched after the menu's loop.
+  popup_->exec(peer->PopupPosition(popup.Place()));
+}
 
 void TQtMenuPeer::DropMenus() {
   entries_.clear();

@@ -5,7 +5,9 @@
 // frame window merges into its menu bar; a pop-up menu gives one QMenu.
 // Short cuts are shown beside the captions but not given to Qt: the form
 // handles them when the key reaches it (TCustomForm::UserKeyDown), so each
-// runs once. Choosing an item runs its UserClick.
+// runs once. Choosing an item runs its UserClick. A pop-up menu opened on a
+// control (TPopupMenu::PopupOn) shows where the control's peer places it
+// and returns once the user has chosen or closed it.
 #pragma once
 
 #include <QAction>
@@ -39,6 +41,7 @@ class TQtMenuPeer : public TControlPeer {
 
  private:
   void Rebuild();
+  void ShowPopup();
   void DropMenus();
   QAction* MakeAction(TMenuItem& item, QObject* parent);
   void AddItems(QMenu& menu, const TMenuItem& parent);

@@ -1,7 +1,11 @@
 // Check boxes and radio buttons. Setting Checked in code runs OnClick as a
 // user's click would (a check box on every change, a radio button when it
 // becomes checked). A radio button that becomes checked unchecks the other
-// radio buttons of its parent, which run no click.
+// radio buttons of its parent, which run no click. As on Windows, a radio
+// button is a tab stop exactly while it is checked, so Tab visits a group
+// once, at its checked button, and the arrow keys move to the next or the
+// previous radio button of the group (its parent) and check it; a click
+// focuses any button control.
 #pragma once
 
 #include "platform/vcl/Controls.h"
@@ -50,9 +54,10 @@ class TRadioButton : public TButtonControl {
   QS_CLASS(TRadioButton, TButtonControl)
 
  public:
-  using TButtonControl::TButtonControl;
+  explicit TRadioButton(TComponent* owner);
 
   void SetChecked(bool checked) override;
+  void KeyDown(uint16_t& key, TShiftState shift) override;
 
  protected:
   // A click checks the button (a checked one stays checked, no click runs).

@@ -201,6 +201,16 @@ void TControl::ParentColorChanged() {
   if (auto* self = ObjectAs<TWinControl>(this)) self->NotifyChildrenColorChanged();
 }
 
+void TControl::UserContextPopup(int x, int y) {
+  if (AcceptsUserInput()) ContextPopup(TPopupPlace{false, x, y});
+}
+
+bool TControl::ContextPopup(const TPopupPlace& place) {
+  if (!popupMenu_) return false;
+  popupMenu_->PopupOn(this, place);
+  return true;
+}
+
 void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (menu == popupMenu_) return;
   popupMenu_ = menu;
@@ -411,6 +421,9 @@ void TWinControl::CreatePeers() {
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
   if (OnKeyDown) OnKeyDown(this, key, shift);
+  const bool plain = !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+  const bool menuKey = key == VK_APPS || (key == VK_F10 && shift.Contains(ssShift));
+  if (plain && menuKey && ContextPopup(TPopupPlace{true})) key = 0;
 }
 
 void TWinControl::KeyPress(char& key) {

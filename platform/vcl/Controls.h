@@ -10,6 +10,7 @@
 // control's own logic and runs the events a real user action runs:
 //   TControl::UserClick()              a click (focuses a focusable control first)
 //   TControl::UserDblClick()           a double click
+//   TControl::UserContextPopup(x, y)   a right click: the pop-up menu opens
 //   TEdit::UserType(text)              the user changed the edit's text to `text`
 //   TComboBox::UserChoose(index)       the user chose a list entry (runs OnChange)
 //   TCustomForm::UserFocus(control)    the user moved the focus (OnExit, OnEnter)
@@ -35,6 +36,7 @@
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
+struct TPopupPlace;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
@@ -138,6 +140,9 @@ class TControl : public TComponent {
   // User input (see the list at the top of this header).
   virtual void UserClick();
   virtual void UserDblClick();
+  // A right click at that point of the client area: the pop-up menu opens
+  // there.
+  void UserContextPopup(int x, int y);
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -154,6 +159,8 @@ class TControl : public TComponent {
   void ParentColorChanged();
   // Whether the user's input reaches this control now.
   bool AcceptsUserInput() const { return Showing() && EnabledInChain(); }
+  // Opens the pop-up menu at that place; false without one.
+  bool ContextPopup(const TPopupPlace& place);
   void DestroyPeer();
 
  private:
@@ -220,7 +227,9 @@ class TWinControl : public TControl {
   void Loaded() override;
 
   // Runs the key events of this control (the form routes keys here, see
-  // TCustomForm::UserKeyDown).
+  // TCustomForm::UserKeyDown). A key OnKeyDown leaves goes to the control's
+  // own handling, which sets it to 0 when it used it: Shift+F10 and the
+  // menu key open the pop-up menu at the control's keyboard place.
   virtual void KeyDown(uint16_t& key, TShiftState shift);
   virtual void KeyPress(char& key);
   // Run by the focus machinery.

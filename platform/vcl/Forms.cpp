@@ -305,17 +305,20 @@ TWinControl* TCustomForm::KeyTarget() {
   return this;
 }
 
-void TCustomForm::UserKeyDown(uint16_t key, TShiftState shift) {
-  if (!AcceptsUserInput()) return;
-  if (menu_ && menu_->IsShortCut(key, shift)) return;
+bool TCustomForm::UserKeyDown(uint16_t key, TShiftState shift) {
+  if (!AcceptsUserInput()) return false;
+  if (menu_ && menu_->IsShortCut(key, shift)) return true;
   TWinControl* target = KeyTarget();
   if (keyPreview_ && target != this) {
     KeyDown(key, shift);
-    if (key == 0) return;
+    if (key == 0) return true;
   }
   target->KeyDown(key, shift);
-  if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt))
+  if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
     SelectNext(activeControl_, !shift.Contains(ssShift));
+    return true;
+  }
+  return key == 0;
 }
 
 void TCustomForm::UserKeyPress(char key) {

@@ -120,8 +120,10 @@ class TCustomForm : public TScrollingWinControl {
   // The dialog messages the layer knows (WM_NEXTDLGCTL); 0 for others.
   intptr_t Perform(unsigned message, intptr_t wParam, intptr_t lParam);
 
-  // User input (see Controls.h).
-  void UserKeyDown(uint16_t key, TShiftState shift);
+  // User input (see Controls.h). UserKeyDown tells whether the key was used
+  // (a short cut, Tab, or set to 0 by a key event or the control's own
+  // handling); a used key goes no further.
+  bool UserKeyDown(uint16_t key, TShiftState shift);
   void UserKeyPress(char key);
   void UserFocus(TWinControl* control);
   void UserClose() { Close(); }

@@ -6,6 +6,7 @@
 #include "platform/rtl/Lists.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Controls.h"
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/Published.h"
 
@@ -310,6 +311,13 @@ void TPopupMenu::UserPopup(TComponent* component) {
   popupComponent_ = component;
   if (component) component->FreeNotification(this);
   if (OnPopup) OnPopup(this);
+}
+
+void TPopupMenu::PopupOn(TControl* control, const TPopupPlace& place) {
+  place_ = place;
+  UserPopup(control);
+  CreatePeer();
+  Changed(TPeerAspect::Popup);
 }
 
 void TPopupMenu::Notification(TComponent* component, TOperation operation) {

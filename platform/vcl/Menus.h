@@ -13,6 +13,17 @@
 
 class TMenu;
 class TImageList;
+class TControl;
+
+// Where a pop-up menu opens on its control: at a point of the control's
+// client area (a right click), or, opened from the keyboard, at the
+// control's own place for it (a grid's selected row, the top left corner of
+// other controls).
+struct TPopupPlace {
+  bool FromKeyboard = false;
+  int X = 0;
+  int Y = 0;
+};
 
 // A key with its shift keys: the virtual key code in the low byte, scShift,
 // scCtrl and scAlt above it; 0 is no short cut.
@@ -151,8 +162,15 @@ class TPopupMenu : public TMenu {
 
   // The component the menu was last opened on.
   TComponent* PopupComponent() const { return popupComponent_; }
+  // Where it was last opened on it.
+  const TPopupPlace& Place() const { return place_; }
   // The user opened the menu on a control: runs OnPopup.
   void UserPopup(TComponent* component);
+  // Opens the menu on a control at that place: UserPopup, then the backend
+  // shows the menu there, and the item the user chooses runs its click
+  // before this returns. The menu, the control and their form may be gone
+  // by then.
+  void PopupOn(TControl* control, const TPopupPlace& place);
 
   TNotifyEvent OnPopup;
 
@@ -161,4 +179,5 @@ class TPopupMenu : public TMenu {
 
  private:
   TComponent* popupComponent_ = nullptr;
+  TPopupPlace place_;
 };

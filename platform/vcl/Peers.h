@@ -34,6 +34,7 @@ enum class TPeerAspect {
   ModalResult,  // a modal form's result was set: the modal loop may end
   Cursor,
   Content,  // control-specific content changed (cells, nodes)
+  Popup,    // a pop-up menu was opened on a control: show it at its place
 };
 
 class TTreeNode;

@@ -328,3 +328,22 @@ void TTreeView::UserCollapse(TTreeNode* node) {
   CheckOwned(node);
   node->Collapse(false);
 }
+
+void TTreeView::KeyDown(uint16_t& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  if (!selected_ || (key != VK_MULTIPLY && key != VK_ADD && key != VK_SUBTRACT)) return;
+  TTreeNode* node = selected_;
+  // A whole branch opens with one rebuild of the peer, not one per node.
+  items_.BeginUpdate();
+  try {
+    if (key == VK_SUBTRACT)
+      node->Collapse(false);
+    else
+      node->Expand(key == VK_MULTIPLY);
+  } catch (...) {
+    items_.EndUpdate();
+    throw;
+  }
+  items_.EndUpdate();
+  key = 0;
+}

@@ -23,6 +23,9 @@
 //   UserSelect(node)     the user clicked a node (OnChange when it moved)
 //   UserExpand(node)     the user opened a node (OnExpanding may refuse)
 //   UserCollapse(node)   the user closed a node
+// and the keys the form routes to the focused tree (KeyDown): as the
+// Windows tree view, * of the numeric keypad opens the selected node with
+// every node below it, + opens it and - closes it.
 #pragma once
 
 #include <cstdint>
@@ -205,6 +208,7 @@ class TTreeView : public TWinControl {
   void UserSelect(TTreeNode* node);
   void UserExpand(TTreeNode* node);
   void UserCollapse(TTreeNode* node);
+  void KeyDown(uint16_t& key, TShiftState shift) override;
 
   TTVChangedEvent OnChange;
   TTVExpandingEvent OnExpanding;
