@@ -111,6 +111,33 @@ TEST_F(TreeViewTest, RecursiveExpansionOpensEveryNodeBelow) {
   EXPECT_FALSE(unitA->Expanded());
 }
 
+TEST_F(TreeViewTest, KeypadKeysOpenAndCloseTheSelectedBranch) {
+  uint16_t key = VK_MULTIPLY;
+  tree->KeyDown(key, {});
+  EXPECT_EQ(key, VK_MULTIPLY) << "without a selected node the key is not the tree's";
+
+  tree->SetSelected(top);
+  veto = unitA;
+  key = VK_MULTIPLY;
+  tree->KeyDown(key, {});
+  EXPECT_EQ(key, 0);
+  EXPECT_TRUE(top->Expanded());
+  EXPECT_FALSE(unitA->Expanded()) << "OnExpanding still decides";
+
+  veto = nullptr;
+  key = VK_SUBTRACT;
+  tree->KeyDown(key, {});
+  EXPECT_FALSE(top->Expanded());
+  key = VK_ADD;
+  tree->KeyDown(key, {});
+  EXPECT_TRUE(top->Expanded());
+  EXPECT_FALSE(unitA->Expanded()) << "+ opens one level";
+  key = VK_MULTIPLY;
+  tree->KeyDown(key, {});
+  EXPECT_TRUE(unitA->Expanded());
+  EXPECT_EQ(tree->Selected(), top);
+}
+
 TEST_F(TreeViewTest, SelectingInCodeRunsOnChangeAndOpensTheWay) {
   tree->SetSelected(placeholder);
   EXPECT_EQ(tree->Selected(), placeholder);

@@ -60,6 +60,43 @@ TEST_F(ControlEventsTest, RadioButtonCheckedInCodeRunsItsClickAndUnchecksItsSibl
   EXPECT_EQ(events_, (std::vector<std::string>{"first", "second", "first"}));
 }
 
+TEST_F(ControlEventsTest, ARadioGroupIsOneTabStopWhoseArrowKeysCheckTheNextButton) {
+  auto* before = Place<TEdit>(form_.get());
+  auto* group = Place<TPanel>(form_.get());
+  auto* after = Place<TEdit>(form_.get());
+  auto* first = Place<TRadioButton>(group);
+  auto* second = Place<TRadioButton>(group);
+  auto* third = Place<TRadioButton>(group);
+  second->OnClick = Record("second");
+  first->SetChecked(true);
+  form_->Show();
+  form_->UserFocus(before);
+
+  form_->UserKeyDown(VK_TAB, {});
+  EXPECT_EQ(form_->ActiveControl(), first);
+  form_->UserKeyDown(VK_TAB, {});
+  EXPECT_EQ(form_->ActiveControl(), after) << "Tab leaves the group";
+
+  form_->UserFocus(first);
+  EXPECT_TRUE(form_->UserKeyDown(VK_DOWN, {}));
+  EXPECT_EQ(form_->ActiveControl(), second);
+  EXPECT_TRUE(second->Checked());
+  EXPECT_FALSE(first->Checked());
+  EXPECT_EQ(events_, std::vector<std::string>{"second"});
+  form_->UserKeyDown(VK_UP, {});
+  form_->UserKeyDown(VK_LEFT, {});
+  EXPECT_EQ(form_->ActiveControl(), third) << "the arrows go round the group";
+  EXPECT_TRUE(third->Checked());
+  form_->UserKeyDown(VK_TAB, {ssShift});
+  form_->UserKeyDown(VK_TAB, {});
+  EXPECT_EQ(form_->ActiveControl(), third) << "the checked button is the group's stop";
+
+  // A click focuses an unchecked button, though it is no tab stop.
+  form_->UserFocus(before);
+  first->UserClick();
+  EXPECT_EQ(form_->ActiveControl(), first);
+}
+
 TEST_F(ControlEventsTest, CheckBoxRunsItsClickOnEveryChangeFromCodeOrUser) {
   auto* box = Place<TCheckBox>(panel_);
   box->OnClick = Record("click");
@@ -142,6 +179,49 @@ TEST_F(ControlEventsTest, MenuShortCutClicksOnlyReachableItems) {
   EXPECT_EQ(events_, std::vector<std::string>{"divide"});
   EXPECT_EQ(ShortCutToText(divide->ShortCut()), "Ctrl+N");
   EXPECT_EQ(divide->ShortCut(), 16462);
+}
+
+TEST_F(ControlEventsTest, MenuKeysOpenTheFocusedControlsPopUpMenu) {
+  auto* edit = Place<TEdit>(panel_);
+  auto* bare = Place<TEdit>(panel_);
+  auto* popup = New<TPopupMenu>(form_.get());
+  popup->OnPopup = Record("popup");
+  edit->SetPopupMenu(popup);
+  form_->Show();
+  form_->UserFocus(edit);
+
+  struct Press {
+    uint16_t key;
+    TShiftState shift;
+    bool opens;
+  };
+  const Press presses[] = {{VK_F10, {ssShift}, true},
+                           {VK_APPS, {}, true},
+                           {VK_F10, {}, false},
+                           {VK_F10, {ssShift, ssCtrl}, false},
+                           {VK_APPS, {ssAlt}, false}};
+  for (const Press& press : presses) {
+    events_.clear();
+    EXPECT_EQ(form_->UserKeyDown(press.key, press.shift), press.opens) << press.key;
+    EXPECT_EQ(events_.size(), press.opens ? 1u : 0u) << press.key;
+  }
+  EXPECT_EQ(popup->PopupComponent(), edit);
+  EXPECT_TRUE(popup->Place().FromKeyboard);
+
+  // The control's key event comes first and may take the key.
+  events_.clear();
+  edit->OnKeyDown = [](TObject*, uint16_t& key, TShiftState) { key = 0; };
+  form_->UserKeyDown(VK_APPS, {});
+  EXPECT_TRUE(events_.empty());
+
+  // A right click opens the menu at its point; a control without one opens none.
+  edit->UserContextPopup(5, 7);
+  EXPECT_EQ(events_, std::vector<std::string>{"popup"});
+  EXPECT_FALSE(popup->Place().FromKeyboard);
+  EXPECT_EQ(popup->Place().X, 5);
+  EXPECT_EQ(popup->Place().Y, 7);
+  form_->UserFocus(bare);
+  EXPECT_FALSE(form_->UserKeyDown(VK_APPS, {}));
 }
 
 TEST_F(ControlEventsTest, ChildMenuItemsMergeIntoTheFrameMenuByGroupIndex) {
