@@ -89,7 +89,7 @@ bool LookupFieldValue(const std::string& Table, const std::string& Field, const 
   return true;
 }
 
-int FillComboBySql(TComboBox* Combo, const std::string& SQL, bool AddAll) {
+int FillComboBySql(TComboBox* Combo, const std::string& SQL, TAllEntry AddAll) {
   TComboBox& combo = RequireCombo(Combo);
   IARQueryPtr query;
   const bool opened = OpenDefQuery(SQL, query);
@@ -98,7 +98,7 @@ int FillComboBySql(TComboBox* Combo, const std::string& SQL, bool AddAll) {
   TARQuery* result = query->GetQuery();
   if (result->IsEmpty()) return 0;
   const TField* name = result->FieldByName("name");
-  if (AddAll) combo.Items()->Add(kAllEntry);
+  if (AddAll == TAllEntry::With) combo.Items()->Add(kAllEntry);
   for (result->First(); !result->Eof(); result->Next()) combo.Items()->Add(name->AsString());
   combo.SetItemIndex(0);
   return result->RecordCount();
@@ -127,38 +127,39 @@ bool GetFilterCode(const TComboBox& Combo, TNameToCode Lookup, std::string& Code
   return Lookup(text, Code) && !Code.empty();
 }
 
-int FillMoneyKindCombo(TComboBox* Combo, bool AddAll, int Kind, bool Desc,
+int FillMoneyKindCombo(TComboBox* Combo, TAllEntry AddAll, int Kind, TCodeOrder Order,
                        const std::string& Extra) {
   std::string sql = BaseStatement(kMoneyKindStatements, Kind) + Extra;
-  if (Kind == kMoneyKindDescendingKind || Desc) sql += "order by mid desc ";
+  if (Kind == kMoneyKindDescendingKind || Order == TCodeOrder::Descending)
+    sql += "order by mid desc ";
   return FillComboBySql(Combo, sql, AddAll);
 }
 
-int FillIncomePayCombo(TComboBox* Combo, bool AddAll, int Kind, const std::string& Extra,
-                       bool Desc) {
+int FillIncomePayCombo(TComboBox* Combo, TAllEntry AddAll, int Kind, const std::string& Extra,
+                       TCodeOrder Order) {
   std::string sql = BaseStatement(kIncomePayStatements, Kind) + Extra + " order by ipid";
-  if (Desc) sql += " desc ";
+  if (Order == TCodeOrder::Descending) sql += " desc ";
   return FillComboBySql(Combo, sql, AddAll);
 }
 
-int FillBudgetKindCombo(TComboBox* Combo, bool AddAll, int Kind, const std::string& Extra) {
+int FillBudgetKindCombo(TComboBox* Combo, TAllEntry AddAll, int Kind, const std::string& Extra) {
   return FillComboBySql(Combo, BaseStatement(kBudgetKindStatements, Kind) + Extra, AddAll);
 }
 
-int FillBureauxCombo(TComboBox* Combo, bool AddAll, const std::string& Extra) {
+int FillBureauxCombo(TComboBox* Combo, TAllEntry AddAll, const std::string& Extra) {
   return FillComboBySql(Combo, kBureauxStatement + Extra, AddAll);
 }
 
-void FillBTypeCombo(TComboBox* Combo, bool AddAll, bool WithTemp) {
+void FillBTypeCombo(TComboBox* Combo, TAllEntry AddAll, TTempBType WithTemp) {
   TComboBox& combo = RequireCombo(Combo);
   combo.Items()->Clear();
-  if (AddAll) combo.Items()->Add(kAllEntry);
+  if (AddAll == TAllEntry::With) combo.Items()->Add(kAllEntry);
   combo.Items()->Add("控制数");
   combo.Items()->Add("预算数");
   const int hostDefault =
       HostContext && HostContext->SysOptions ? HostContext->SysOptions->DefaultBType : 0;
   int selected = hostDefault;
-  if (WithTemp)
+  if (WithTemp == TTempBType::With)
     combo.Items()->Add("临时指标");
   else if (hostDefault == kTempBType)
     selected = 0;

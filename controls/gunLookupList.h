@@ -14,6 +14,13 @@ class TComboBox;
 // The entry that stands for every code.
 inline constexpr char kAllEntry[] = "<全部>";
 
+// Whether a list starts with "<全部>".
+enum class TAllEntry : bool { Without, With };
+// The order of a code table's names, by code.
+enum class TCodeOrder : bool { Ascending, Descending };
+// Whether the figure types include 临时指标.
+enum class TTempBType : bool { Without, With };
+
 // Value := the first field of the first row of "select Field from Table
 // where 1=1" plus " and " Cond (when Cond is not blank). False, with Value
 // empty, when there is no row or the statement fails. Cond is appended as
@@ -21,10 +28,10 @@ inline constexpr char kAllEntry[] = "<全部>";
 bool LookupFieldValue(const std::string& Table, const std::string& Field, const std::string& Cond,
                       std::string& Value);
 // Replaces the entries of Combo by the column "name" of SQL's rows,
-// preceded by "<全部>" when AddAll is set and rows came back, and selects
+// preceded by "<全部>" with AddAll and when rows came back, and selects
 // the first entry; the number of rows. A result with rows but without a
 // "name" column raises EDatabaseError and leaves the list empty.
-int FillComboBySql(TComboBox* Combo, const std::string& SQL, bool AddAll);
+int FillComboBySql(TComboBox* Combo, const std::string& SQL, TAllEntry AddAll);
 
 // The code of the row whose name equals Name as given or, when there is
 // none, Name with the blanks around it trimmed (matched literally); False
@@ -45,14 +52,14 @@ bool GetFilterCode(const TComboBox& Combo, TNameToCode Lookup, std::string& Code
 // The bottom-level names of one code table, chosen by Kind; Extra is
 // appended to the statement as given (before the ordering). Each gives the
 // number of rows.
-int FillMoneyKindCombo(TComboBox* Combo, bool AddAll, int Kind, bool Desc,
+int FillMoneyKindCombo(TComboBox* Combo, TAllEntry AddAll, int Kind, TCodeOrder Order,
                        const std::string& Extra);
-int FillIncomePayCombo(TComboBox* Combo, bool AddAll, int Kind, const std::string& Extra,
-                       bool Desc);
-int FillBudgetKindCombo(TComboBox* Combo, bool AddAll, int Kind, const std::string& Extra);
-int FillBureauxCombo(TComboBox* Combo, bool AddAll, const std::string& Extra);
+int FillIncomePayCombo(TComboBox* Combo, TAllEntry AddAll, int Kind, const std::string& Extra,
+                       TCodeOrder Order);
+int FillBudgetKindCombo(TComboBox* Combo, TAllEntry AddAll, int Kind, const std::string& Extra);
+int FillBureauxCombo(TComboBox* Combo, TAllEntry AddAll, const std::string& Extra);
 
 // The figure types 控制数, 预算数 (and 临时指标 with WithTemp), after
 // "<全部>" with AddAll; selects the position of the host's default figure
 // type (控制数 when that is 临时指标 and the list lacks it).
-void FillBTypeCombo(TComboBox* Combo, bool AddAll, bool WithTemp);
+void FillBTypeCombo(TComboBox* Combo, TAllEntry AddAll, TTempBType WithTemp);

@@ -96,7 +96,7 @@ void TbfrmDividEdit::FormCreate(TObject* Sender) {
   if (IsBureauMode()) {
     lblBurId->Show();
     cbBurId->Show();
-    FillBureauxCombo(cbBurId, false, "");
+    FillBureauxCombo(cbBurId, TAllEntry::Without, "");
     // Until SetInfo preselects the quota's bureau the box shows none, as
     // FBurId holds none: what the user sees is what a save writes.
     cbBurId->SetItemIndex(-1);

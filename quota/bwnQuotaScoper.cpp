@@ -190,11 +190,11 @@ void TbfrmQuotaScoper::FormShow(TObject* Sender) {
   // filters, tree and grids as they were.
   if (FOwnsGridManagers) return;
   CreateGridManagers();
-  FillBTypeCombo(cobBType, false, false);
+  FillBTypeCombo(cobBType, TAllEntry::Without, TTempBType::Without);
   FBType = IntToStr(cobBType->ItemIndex());
-  FillBudgetKindCombo(cobbkid, false, kBudgetKindSource21, "");
-  FillMoneyKindCombo(cobMid, true, kMoneyKindFilter, false, "");
-  FillIncomePayCombo(cobIPid, true, kIncomePayAll, "", false);
+  FillBudgetKindCombo(cobbkid, TAllEntry::Without, kBudgetKindSource21, "");
+  FillMoneyKindCombo(cobMid, TAllEntry::With, kMoneyKindFilter, TCodeOrder::Ascending, "");
+  FillIncomePayCombo(cobIPid, TAllEntry::With, kIncomePayAll, "", TCodeOrder::Ascending);
   InitDeptTree();
 }
 

@@ -34,9 +34,9 @@ void TbfrmQuotaScoper::cobBTypeChange(TObject*) {
   FBType = IntToStr(cobBType->ItemIndex());
   // 控制数 has budget source 21 only.
   if (FBType == kBTypeControl) {
-    FillBudgetKindCombo(cobbkid, false, kBudgetKindSource21, "");
+    FillBudgetKindCombo(cobbkid, TAllEntry::Without, kBudgetKindSource21, "");
   } else {
-    FillBudgetKindCombo(cobbkid, true, kBudgetKindSources21And22, "");
+    FillBudgetKindCombo(cobbkid, TAllEntry::With, kBudgetKindSources21And22, "");
     // The first source after "<全部>".
     cobbkid->SetItemIndex(1);
   }
@@ -48,7 +48,7 @@ void TbfrmQuotaScoper::cobMidChange(TObject*) {
   const int kind = mid.empty()           ? kIncomePayAll
                    : mid == kMidOwnFunds ? kIncomePayOwnFunds
                                          : kIncomePayOrdinary;
-  FillIncomePayCombo(cobIPid, true, kind, "", false);
+  FillIncomePayCombo(cobIPid, TAllEntry::With, kind, "", TCodeOrder::Ascending);
   RefreshAll();
 }
 

@@ -85,52 +85,67 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, CodeTableListTest,
     ::testing::Values(
         ListCase{"MoneyKindAllCodes",
-                 [](TComboBox* b) { return FillMoneyKindCombo(b, false, 0, false, ""); },
+                 [](TComboBox* b) {
+                   return FillMoneyKindCombo(b, TAllEntry::Without, 0, TCodeOrder::Ascending, "");
+                 },
                  "select mid as id,mname as name from pubmoneykind where leafflag='0' ",
                  {"一般预算", "基金预算", "专户资金", "其他资金", "无代码", "O'Brien"}},
         ListCase{"MoneyKindThreeCodesDescending",
-                 [](TComboBox* b) { return FillMoneyKindCombo(b, true, 1, true, ""); },
+                 [](TComboBox* b) {
+                   return FillMoneyKindCombo(b, TAllEntry::With, 1, TCodeOrder::Descending, "");
+                 },
                  "select mid as id,mname as name from pubmoneykind where leafflag='0' and mid in "
                  "('11','12','31')order by mid desc ",
                  {"<全部>", "其他资金", "基金预算", "一般预算"}},
         ListCase{"MoneyKindTwoIsAlwaysDescending",
-                 [](TComboBox* b) { return FillMoneyKindCombo(b, false, 2, false, ""); },
+                 [](TComboBox* b) {
+                   return FillMoneyKindCombo(b, TAllEntry::Without, 2, TCodeOrder::Ascending, "");
+                 },
                  "select mid as id,mname as name from pubmoneykind where leafflag='0' and mid in "
                  "('11','21')order by mid desc ",
                  {"专户资金", "一般预算"}},
-        ListCase{
-            "MoneyKindExtraBeforeOrdering",
-            [](TComboBox* b) { return FillMoneyKindCombo(b, false, 3, true, " and mid='12' "); },
-            "select mid as id,mname as name from pubmoneykind where leafflag='0' and mid in "
-            "('11','12') and mid='12' order by mid desc ",
-            {"基金预算"}},
+        ListCase{"MoneyKindExtraBeforeOrdering",
+                 [](TComboBox* b) {
+                   return FillMoneyKindCombo(b, TAllEntry::Without, 3, TCodeOrder::Descending,
+                                             " and mid='12' ");
+                 },
+                 "select mid as id,mname as name from pubmoneykind where leafflag='0' and mid in "
+                 "('11','12') and mid='12' order by mid desc ",
+                 {"基金预算"}},
         ListCase{"IncomePayAscending",
-                 [](TComboBox* b) { return FillIncomePayCombo(b, true, 4, "", false); },
+                 [](TComboBox* b) {
+                   return FillIncomePayCombo(b, TAllEntry::With, 4, "", TCodeOrder::Ascending);
+                 },
                  "select ipid as id,ipname as name from pubincomepay where leafflag='0'  and ipid "
                  " in ('11','12','17','18','19')  order by ipid",
                  {"<全部>", "工资福利", "基本支出", "项目支出"}},
         ListCase{"IncomePayDescending",
-                 [](TComboBox* b) { return FillIncomePayCombo(b, false, 2, "", true); },
+                 [](TComboBox* b) {
+                   return FillIncomePayCombo(b, TAllEntry::Without, 2, "", TCodeOrder::Descending);
+                 },
                  "select ipid as id,ipname as name from pubincomepay where leafflag='0'  and ipid "
                  " in ('11','12')  order by ipid desc ",
                  {"基本支出", "工资福利"}},
         ListCase{"IncomePayNoRowsNoAllEntry",
-                 [](TComboBox* b) { return FillIncomePayCombo(b, true, 1, " and 1=0", false); },
+                 [](TComboBox* b) {
+                   return FillIncomePayCombo(b, TAllEntry::With, 1, " and 1=0",
+                                             TCodeOrder::Ascending);
+                 },
                  "select ipid as id,ipname as name from pubincomepay where leafflag='0'  and ipid "
                  "in ('11','12','22')  and 1=0 order by ipid",
                  {}},
         ListCase{"BudgetKindTwoCodes",
-                 [](TComboBox* b) { return FillBudgetKindCombo(b, true, 0, ""); },
+                 [](TComboBox* b) { return FillBudgetKindCombo(b, TAllEntry::With, 0, ""); },
                  "select bkid as id,bkname as name from pubbudgetkind where leafflag='0' and BKid "
                  "in('21','22') ",
                  {"<全部>", "年初预算", "追加预算"}},
         ListCase{"BudgetKindOneCode",
-                 [](TComboBox* b) { return FillBudgetKindCombo(b, false, 2, ""); },
+                 [](TComboBox* b) { return FillBudgetKindCombo(b, TAllEntry::Without, 2, ""); },
                  "select bkid as id,bkname as name from pubbudgetkind where leafflag='0' and "
                  "bkid='21' ",
                  {"年初预算"}},
         ListCase{"BureauxInUseWithMainView",
-                 [](TComboBox* b) { return FillBureauxCombo(b, false, ""); },
+                 [](TComboBox* b) { return FillBureauxCombo(b, TAllEntry::Without, ""); },
                  "select burid as id,burname as name from pubBureaux where leafflag='0'  and "
                  "useflag='0' and mainBurview='1' ",
                  {"预算处"}}),
@@ -139,14 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LookupListTest, FillComboBySqlFailsQuietlyAndRaisesWithoutANameColumn) {
   combo->Items()->Add("old");
   combo->SetItemIndex(0);
-  EXPECT_EQ(FillComboBySql(combo.get(), "select * from no_such_table", true), 0);
+  EXPECT_EQ(FillComboBySql(combo.get(), "select * from no_such_table", TAllEntry::With), 0);
   EXPECT_EQ(combo->Items()->Count(), 0);
   EXPECT_EQ(combo->ItemIndex(), -1);
   // A kind the routine does not know leaves only the ordering text.
   combo->Items()->Add("old");
-  EXPECT_EQ(FillIncomePayCombo(combo.get(), true, 9, "", false), 0);
+  EXPECT_EQ(FillIncomePayCombo(combo.get(), TAllEntry::With, 9, "", TCodeOrder::Ascending), 0);
   EXPECT_EQ(combo->Items()->Count(), 0);
-  EXPECT_THROW(FillComboBySql(combo.get(), "select mid as id from pubmoneykind", true),
+  EXPECT_THROW(FillComboBySql(combo.get(), "select mid as id from pubmoneykind", TAllEntry::With),
                EDatabaseError);
   EXPECT_EQ(combo->Items()->Count(), 0);
 }
@@ -154,7 +169,7 @@ TEST_F(LookupListTest, FillComboBySqlFailsQuietlyAndRaisesWithoutANameColumn) {
 TEST_F(LookupListTest, DuplicateAndNullNamesAreListedAsTheyCome) {
   host.Database().Exec(
       "insert into pubbudgetkind (bkid, bkname) values ('31', '结转'), ('32', null)");
-  EXPECT_EQ(FillBudgetKindCombo(combo.get(), false, 1, " order by bkid"), 5);
+  EXPECT_EQ(FillBudgetKindCombo(combo.get(), TAllEntry::Without, 1, " order by bkid"), 5);
   EXPECT_EQ(Collect(), (std::vector<std::string>{"年初预算", "追加预算", "结转", "结转", ""}));
 }
 
@@ -195,7 +210,7 @@ TEST_F(LookupListTest, ANameAsListedFindsItsOwnRowBeforeTheTrimmedOne) {
   host.Database().Exec(
       "insert into pubbudgetkind (bkid, bkname, leafflag) values ('31', '结转 ', '0'),"
       " ('32', '结转\t', '0'), ('33', ' 结转', '0'), ('34', '结转\x01', '0')");
-  FillBudgetKindCombo(combo.get(), false, 1, " order by bkid");
+  FillBudgetKindCombo(combo.get(), TAllEntry::Without, 1, " order by bkid");
   const struct {
     std::string text;
     const char* code;
@@ -256,22 +271,25 @@ TEST_F(LookupListTest, LookupFieldValueStatementAndBlankCondition) {
 }
 
 struct BTypeCase {
-  bool addAll;
-  bool withTemp;
+  TAllEntry addAll;
+  TTempBType withTemp;
   int32_t hostDefault;
   std::vector<std::string> entries;
   int selected;
 };
 
 TEST_F(LookupListTest, FigureTypesSelectTheHostsDefault) {
+  constexpr TAllEntry kAll = TAllEntry::With, kNoAll = TAllEntry::Without;
+  constexpr TTempBType kTemp = TTempBType::With, kNoTemp = TTempBType::Without;
   const std::vector<std::string> two{"控制数", "预算数"};
   const std::vector<std::string> three{"控制数", "预算数", "临时指标"};
   const std::vector<std::string> allTwo{"<全部>", "控制数", "预算数"};
   for (const BTypeCase& c :
-       {BTypeCase{false, false, 0, two, 0}, BTypeCase{false, false, 1, two, 1},
-        BTypeCase{false, false, 2, two, 0}, BTypeCase{false, true, 2, three, 2},
-        BTypeCase{false, false, 5, two, -1}, BTypeCase{true, false, 1, allTwo, 1}}) {
-    SCOPED_TRACE(testing::Message() << c.addAll << c.withTemp << c.hostDefault);
+       {BTypeCase{kNoAll, kNoTemp, 0, two, 0}, BTypeCase{kNoAll, kNoTemp, 1, two, 1},
+        BTypeCase{kNoAll, kNoTemp, 2, two, 0}, BTypeCase{kNoAll, kTemp, 2, three, 2},
+        BTypeCase{kNoAll, kNoTemp, 5, two, -1}, BTypeCase{kAll, kNoTemp, 1, allTwo, 1}}) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.addAll == kAll) << (c.withTemp == kTemp) << c.hostDefault);
     host.Options().DefaultBType = c.hostDefault;
     FillBTypeCombo(combo.get(), c.addAll, c.withTemp);
     EXPECT_EQ(Collect(), c.entries);
