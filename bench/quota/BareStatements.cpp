@@ -4,22 +4,6 @@
 
 #include <chrono>
 
-namespace {
-int Record(unsigned, void* context, void* prepared, void*) {
-  char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(prepared));
-  // Statements of triggers come as comments; their own statement counts them.
-  if (sql && sql[0] != '-') static_cast<std::vector<std::string>*>(context)->push_back(sql);
-  sqlite3_free(sql);
-  return 0;
-}
-}  // namespace
-
-TBenchTrace::TBenchTrace(sqlite3* db) : db_(db) {
-  sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &Record, &statements_);
-}
-
-TBenchTrace::~TBenchTrace() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
-
 double RunBare(sqlite3* db, const std::vector<std::string>& statements) {
   const auto start = std::chrono::steady_clock::now();
   for (const std::string& sql : statements) {

@@ -16,6 +16,7 @@
 #include "platform/grid/NxGrid.h"
 #include "platform/vcl/TreeView.h"
 #include "quota/bwnQuotaScoper.h"
+#include "support/StatementTrace.h"
 #include "support/TestHost.h"
 #include "support/TestPlugIn.h"
 
@@ -31,10 +32,9 @@ class TBigYear {
     DemoDataOptions options;
     options.quotaCount = quotas;
     options.unitCount = quotas / 10;
-    FillDemoData(Db(), options);
+    FillDemoData(host_.Database().Def()->Handle(), options);
   }
 
-  sqlite3* Db() { return host_.Database().Def()->Handle(); }
   TbfrmQuotaScoper* Window() const {
     return static_cast<TbfrmQuotaScoper*>(host_.Window("TbfrmQuotaScoper"));
   }
@@ -52,11 +52,12 @@ struct TTimed {
 
 // Runs an action with the statements it ran recorded, then those bare.
 template <typename Action>
-TTimed Time(sqlite3* db, Action action) {
+TTimed Time(TTestHost& host, Action action) {
+  sqlite3* db = host.Database().Def()->Handle();
   TTimed timed;
   std::vector<std::string> statements;
   {
-    const TBenchTrace trace(db);
+    const TStatementTrace trace(host.Database().Def());
     const auto start = TClock::now();
     action();
     timed.seconds = std::chrono::duration<double>(TClock::now() - start).count();
@@ -91,7 +92,7 @@ void BM_Start(benchmark::State& state) {
       year.Host().ProcessMessages();
       state.ResumeTiming();
     }
-    const TTimed timed = Time(year.Db(), [&] { year.Host().Show("TbfrmQuotaScoper"); });
+    const TTimed timed = Time(year.Host(), [&] { year.Host().Show("TbfrmQuotaScoper"); });
     state.SetIterationTime(timed.seconds);
     total.seconds += timed.seconds;
     total.bare += timed.bare;
@@ -118,7 +119,7 @@ void SelectAndTime(benchmark::State& state, const std::string& code) {
   TTimed total;
   for (auto _ : state) {
     window.trvList->UserSelect(other);
-    const TTimed timed = Time(year.Db(), [&] { window.trvList->UserSelect(target); });
+    const TTimed timed = Time(year.Host(), [&] { window.trvList->UserSelect(target); });
     state.SetIterationTime(timed.seconds);
     total.seconds += timed.seconds;
     total.bare += timed.bare;
