@@ -62,9 +62,11 @@ std::string NewDividStatus() {
   return pending ? "0" : "1";
 }
 
-// The set text that adds Amount to a division's amount.
+// The set text that adds Amount to a division's amount. A stored amount
+// that is null counts as 0, as the views count it, so the division then
+// holds Amount instead of staying null.
 std::string AddToAmountSet(Currency Amount) {
-  return "budgMoney=budgMoney+" + CurrToNumeral(Amount);
+  return "budgMoney=" + GetDefConnection()->Nvl("budgMoney", "0") + "+" + CurrToNumeral(Amount);
 }
 
 // The where text that selects one division of the writer's year.

@@ -93,6 +93,28 @@ TEST_F(BatchDividTest, KeyTextsWithQuotesAreMatchedLiterally) {
   EXPECT_EQ(Divids(), (std::vector<std::string>{"it's|P'01|20|55000"}));
 }
 
+TEST_F(BatchDividTest, ADivisionWhoseStoredAmountIsNullGrowsToTheRemainder) {
+  // A host whose divisions table lets an amount be null: the view counts
+  // such a division as nothing divided, so the whole quota remains.
+  host.Database().Exec("drop table busibudgetDivid");
+  host.Database().Exec(
+      "create table busibudgetDivid (DataYear INTEGER NOT NULL, BudgId TEXT, Eid TEXT, Mid TEXT,"
+      " BKid TEXT, IPid TEXT, Pid TEXT, Bid TEXT, Iid TEXT, budgMoney NUMERIC, InputDate TEXT,"
+      " UserId TEXT, Memoo TEXT, Status TEXT, BSource TEXT, BurId TEXT, DeptClass TEXT,"
+      " BType TEXT, IsSecret TEXT)");
+  StoreQuota(kQuota);
+  StoreDivid(kQuota, "7", "20", "null");
+  OpenWindow();
+  Tick("P01");
+  TakeMessages();
+
+  ClickBatch();
+
+  ASSERT_EQ(TakeMessages().at(0).Text, "自动批量划分为授权支付成功！");
+  EXPECT_EQ(Divids(), (std::vector<std::string>{"7|P01|20|55000"}));
+  EXPECT_EQ(host.Database().Text("select sparemoney from vwBalaPidBudgetName"), "0");
+}
+
 TEST_F(BatchDividTest, TheQuotaTableIsNeverWritten) {
   const TQuotaRow grown = Quota(1, "4");
   StoreQuota(grown);
