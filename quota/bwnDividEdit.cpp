@@ -154,8 +154,9 @@ void TbfrmDividEdit::LoadDivids() {
     (this->*row.Existing)->SetAsCurrency(current->AsCurrency());
     (this->*row.StoredId)->SetHint(stored.Id);
   }
-  // A division without id, or a second one of a method, would be left
-  // beside what a save writes: the quota is shown, never written over.
+  // A division without id, of no known method, or a second one of a method
+  // would be left beside what a save writes: the quota is shown, never
+  // written over.
   if (!FStoredDivids.Matched) {
     FDividsLoaded = false;
     RefuseSaving("该指标的已划分数据不能与支付方式一一对应，不能保存划分！");
