@@ -9,6 +9,34 @@
 #include "host/database/Savepoint.h"
 
 namespace {
+// A database from before the quotas' dividunits: the column, filled with the
+// sum of each quota's divisions, and no quota view, so that the schema makes
+// the one that reads the column.
+constexpr char kAddDividUnits[] = R"sql(
+ALTER TABLE busibudget ADD COLUMN dividunits INTEGER NOT NULL DEFAULT 0;
+UPDATE busibudget SET dividunits =
+  (SELECT coalesce(sum(CAST(round(v.budgMoney * 10000) AS INTEGER)), 0) FROM busibudgetDivid v
+    WHERE v.DataYear = busibudget.datayear AND v.BType = busibudget.btype
+      AND v.Eid = busibudget.eid AND v.Bid = busibudget.bid AND v.Iid = busibudget.iid
+      AND v.BKid = busibudget.bkid AND v.IPid = busibudget.ipid AND v.Mid = busibudget.mid
+      AND v.IsSecret = busibudget.issecret);
+DROP VIEW IF EXISTS vwBalaPidBudgetName;
+)sql";
+
+bool Found(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    ThrowSqliteError(db, "reading the schema");
+  const bool found = sqlite3_step(statement) == SQLITE_ROW;
+  sqlite3_finalize(statement);
+  return found;
+}
+
+bool LacksDividUnits(sqlite3* db) {
+  return Found(db, "select 1 from sqlite_master where type = 'table' and name = 'busibudget'") &&
+         !Found(db, "select 1 from pragma_table_info('busibudget') where name = 'dividunits'");
+}
+
 // The names of the schema's objects in the order they were made.
 std::vector<std::string> ObjectNames(sqlite3* db) {
   sqlite3_stmt* statement = nullptr;
@@ -30,10 +58,16 @@ void CreateHostSchema(sqlite3* db) {
 }
 
 std::vector<std::string> CompleteHostSchema(sqlite3* db) {
+  Savepoint savepoint(db, "complete_host_schema");
+  std::vector<std::string> made;
+  if (LacksDividUnits(db)) {
+    ExecSql(db, kAddDividUnits);
+    made.push_back("busibudget.dividunits");
+  }
   const std::vector<std::string> before = ObjectNames(db);
   CreateHostSchema(db);
-  std::vector<std::string> made;
   for (const std::string& name : ObjectNames(db))
     if (std::find(before.begin(), before.end(), name) == before.end()) made.push_back(name);
+  savepoint.Release();
   return made;
 }

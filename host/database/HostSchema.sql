@@ -80,7 +80,9 @@ CREATE TABLE IF NOT EXISTS PubSecret (
 -- subject, project, budget source, expenditure class, fund nature and
 -- secret flag; the empty text stands for "none" (a quota without project
 -- has iid ''). splitmoney and splitType are the host's own record and are
--- not what the views show.
+-- not what the views show. dividunits is the sum of the quota's divisions in
+-- whole 1/10000 万元, kept by the triggers below: the quota view reads it
+-- instead of adding the divisions up for every quota it shows.
 CREATE TABLE IF NOT EXISTS busibudget (
   datayear INTEGER NOT NULL,
   BudgId TEXT NOT NULL,
@@ -97,6 +99,7 @@ CREATE TABLE IF NOT EXISTS busibudget (
   splitmoney NUMERIC NOT NULL DEFAULT 0 CHECK (typeof(splitmoney) IN ('integer', 'real')),
   duemoney NUMERIC NOT NULL DEFAULT 0 CHECK (typeof(duemoney) IN ('integer', 'real')),
   splitType TEXT NOT NULL DEFAULT '',
+  dividunits INTEGER NOT NULL DEFAULT 0,
   UNIQUE (datayear, BudgId),
   UNIQUE (datayear, btype, eid, bid, iid, bkid, ipid, mid, issecret)
 );
@@ -136,27 +139,63 @@ CREATE INDEX IF NOT EXISTS ixBusiBudgetDividNextId
   ON busibudgetDivid (DataYear,
     CAST((IIF(( Trim((COALESCE(BudgId,'0'))) )='',0,( Trim((COALESCE(BudgId,'0'))) ))) AS NUMERIC));
 
+-- dividunits follows every write of the divisions: each division counts for
+-- the quota with its key, whatever its payment method; a quota stored after
+-- its divisions, or given another key, adds its divisions up once.
+CREATE TRIGGER IF NOT EXISTS trBusiBudgetDividInsert AFTER INSERT ON busibudgetDivid BEGIN
+  UPDATE busibudget SET dividunits = dividunits + CAST(round(new.budgMoney * 10000) AS INTEGER)
+   WHERE datayear = new.DataYear AND btype = new.BType AND eid = new.Eid AND bid = new.Bid
+     AND iid = new.Iid AND bkid = new.BKid AND ipid = new.IPid AND mid = new.Mid
+     AND issecret = new.IsSecret;
+END;
+CREATE TRIGGER IF NOT EXISTS trBusiBudgetDividDelete AFTER DELETE ON busibudgetDivid BEGIN
+  UPDATE busibudget SET dividunits = dividunits - CAST(round(old.budgMoney * 10000) AS INTEGER)
+   WHERE datayear = old.DataYear AND btype = old.BType AND eid = old.Eid AND bid = old.Bid
+     AND iid = old.Iid AND bkid = old.BKid AND ipid = old.IPid AND mid = old.Mid
+     AND issecret = old.IsSecret;
+END;
+CREATE TRIGGER IF NOT EXISTS trBusiBudgetDividUpdate
+  AFTER UPDATE OF DataYear, BType, Eid, Bid, Iid, BKid, IPid, Mid, IsSecret, budgMoney
+  ON busibudgetDivid BEGIN
+  UPDATE busibudget SET dividunits = dividunits - CAST(round(old.budgMoney * 10000) AS INTEGER)
+   WHERE datayear = old.DataYear AND btype = old.BType AND eid = old.Eid AND bid = old.Bid
+     AND iid = old.Iid AND bkid = old.BKid AND ipid = old.IPid AND mid = old.Mid
+     AND issecret = old.IsSecret;
+  UPDATE busibudget SET dividunits = dividunits + CAST(round(new.budgMoney * 10000) AS INTEGER)
+   WHERE datayear = new.DataYear AND btype = new.BType AND eid = new.Eid AND bid = new.Bid
+     AND iid = new.Iid AND bkid = new.BKid AND ipid = new.IPid AND mid = new.Mid
+     AND issecret = new.IsSecret;
+END;
+CREATE TRIGGER IF NOT EXISTS trBusiBudgetInsert AFTER INSERT ON busibudget BEGIN
+  UPDATE busibudget SET dividunits =
+    (SELECT coalesce(sum(CAST(round(v.budgMoney * 10000) AS INTEGER)), 0) FROM busibudgetDivid v
+      WHERE v.DataYear = new.datayear AND v.BType = new.btype AND v.Eid = new.eid
+        AND v.Bid = new.bid AND v.Iid = new.iid AND v.BKid = new.bkid AND v.IPid = new.ipid
+        AND v.Mid = new.mid AND v.IsSecret = new.issecret)
+   WHERE rowid = new.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS trBusiBudgetKey
+  AFTER UPDATE OF datayear, btype, eid, bid, iid, bkid, ipid, mid, issecret ON busibudget BEGIN
+  UPDATE busibudget SET dividunits =
+    (SELECT coalesce(sum(CAST(round(v.budgMoney * 10000) AS INTEGER)), 0) FROM busibudgetDivid v
+      WHERE v.DataYear = new.datayear AND v.BType = new.btype AND v.Eid = new.eid
+        AND v.Bid = new.bid AND v.Iid = new.iid AND v.BKid = new.bkid AND v.IPid = new.ipid
+        AND v.Mid = new.mid AND v.IsSecret = new.issecret)
+   WHERE rowid = new.rowid;
+END;
+
 -- One row per quota with its names and amounts. splitmoney is the sum of the
--- divisions with the quota's key, whatever their payment method, so it and
--- sparemoney change with every division written.
+-- divisions with the quota's key (dividunits), so it and sparemoney change
+-- with every division written.
 CREATE VIEW IF NOT EXISTS vwBalaPidBudgetName AS
 SELECT q.datayear, q.btype, q.BudgId AS budgid, q.eid, d.ecode, d.ename,
        q.bid, s.bname, q.iid, i.iname, q.mid, m.mname, q.bkid, k.bkname,
        q.ipid, p.ipname, q.issecret, c.secret, q.burid, b.burname,
-       q.budgunits / 10000.0 AS budgmoney,
-       q.splitunits / 10000.0 AS splitmoney,
-       (q.budgunits - q.splitunits) / 10000.0 AS sparemoney,
-       q.dueunits / 10000.0 AS duemoney
-FROM (SELECT g.*,
-             CAST(round(g.budgmoney * 10000) AS INTEGER) AS budgunits,
-             CAST(round(g.duemoney * 10000) AS INTEGER) AS dueunits,
-             (SELECT coalesce(sum(CAST(round(v.budgMoney * 10000) AS INTEGER)), 0)
-                FROM busibudgetDivid v
-               WHERE v.DataYear = g.datayear AND v.BType = g.btype AND v.Eid = g.eid
-                 AND v.Bid = g.bid AND v.Iid = g.iid AND v.BKid = g.bkid
-                 AND v.IPid = g.ipid AND v.Mid = g.mid AND v.IsSecret = g.issecret)
-               AS splitunits
-        FROM busibudget g) q
+       CAST(round(q.budgmoney * 10000) AS INTEGER) / 10000.0 AS budgmoney,
+       q.dividunits / 10000.0 AS splitmoney,
+       (CAST(round(q.budgmoney * 10000) AS INTEGER) - q.dividunits) / 10000.0 AS sparemoney,
+       CAST(round(q.duemoney * 10000) AS INTEGER) / 10000.0 AS duemoney
+FROM busibudget q
 LEFT JOIN pubdept d ON d.eid = q.eid
 LEFT JOIN PubSubject s ON s.bid = q.bid
 LEFT JOIN PubItem i ON i.iid = q.iid

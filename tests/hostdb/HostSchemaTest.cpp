@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,50 @@ TEST_F(QuotaViewTest, OnlyDivisionsWithTheQuotasKeyCount) {
   // Every payment method counts.
   InsertDivid("1", "31", "0.1");
   EXPECT_EQ(Amounts(), "0.1|0.2");
+}
+
+TEST_F(QuotaViewTest, DivisionsCountForTheKeyTheyHaveNowWhicheverWasWrittenFirst) {
+  const char* const otherUnit = "2024,'1','001','2050101','P1','21','12','11','1'";
+  const std::vector<std::pair<const char*, const char*>> steps = {
+      // A division moved to another unit leaves the quota.
+      {"update busibudgetDivid set Eid='001' where BudgId='7'", "0.0|0.3"},
+      {"update busibudgetDivid set Eid='001001', budgMoney=0.2 where BudgId='7'", "0.2|0.1"},
+      // The quota given another key takes that key's divisions.
+      {"update busibudget set eid='001'", "0.1|0.2"},
+      {"update busibudget set eid='001001'", "0.2|0.1"},
+      // A quota stored after its divisions counts them.
+      {"delete from busibudget; insert into busibudget (datayear, BudgId, btype, eid, bid, iid,"
+       " bkid, ipid, mid, issecret, burid, budgmoney, duemoney) values"
+       " (2024,'1','1','001001','2050101','P1','21','12','11','1','01',0.3,0.3)",
+       "0.2|0.1"},
+  };
+  // The quota's amounts, whatever its key.
+  const auto amounts = [this] {
+    return Text("select splitmoney || '|' || sparemoney from vwBalaPidBudgetName where budgid='1'");
+  };
+  InsertDivid("7", "20", "0.1");
+  InsertDivid("8", "20", "0.1", otherUnit);
+  EXPECT_EQ(amounts(), "0.1|0.2");
+  for (const auto& [sql, expected] : steps) {
+    Exec(sql);
+    EXPECT_EQ(amounts(), expected) << sql;
+  }
+}
+
+TEST_F(QuotaViewTest, AnOlderDatabaseGetsTheSumsOfItsQuotasAndTheViewThatReadsThem) {
+  InsertDivid("1", "20", "0.1");
+  InsertDivid("2", "10", "0.05");
+  // The quota table and view as they were before the sums were kept.
+  for (const std::string& trigger : Rows("select name from sqlite_master where type='trigger'"))
+    Exec("drop trigger " + trigger);
+  Exec("drop view vwBalaPidBudgetName; alter table busibudget drop column dividunits");
+  const std::vector<std::string> made = CompleteHostSchema(db);
+  ASSERT_FALSE(made.empty());
+  EXPECT_EQ(made.front(), "busibudget.dividunits");
+  EXPECT_NE(std::find(made.begin(), made.end(), "vwBalaPidBudgetName"), made.end());
+  EXPECT_EQ(Amounts(), "0.15|0.15");
+  InsertDivid("3", "31", "0.15");
+  EXPECT_EQ(Amounts(), "0.3|0.0");
 }
 
 TEST_F(QuotaViewTest, QuotaRowCarriesTheNamesOfItsCodes) {

@@ -120,9 +120,14 @@ TEST_F(BatchDividTest, TheQuotaTableIsNeverWritten) {
   StoreQuota(grown);
   StoreDivid(grown, "1", "20", "1");
   StoreQuota(Quota(2, "2"));
-  // Any write on busibudget would fail the batch.
-  for (const char* event : {"insert", "update", "delete"})
-    host.Database().Exec(std::string("create trigger busibudget_") + event + " before " + event +
+  // Any write on busibudget would fail the batch, but for the sum of the
+  // divisions that the host's own triggers keep.
+  for (const char* event :
+       {"insert", "delete",
+        "update of datayear, BudgId, btype, eid, bid, iid, bkid, ipid, mid, issecret, burid,"
+        " budgmoney, splitmoney, duemoney, splitType"})
+    host.Database().Exec(std::string("create trigger \"busibudget ") + event + "\" before " +
+                         event +
                          " on busibudget begin select raise(abort, 'busibudget written'); end");
   OpenWindow();
   TickAll();

@@ -7,9 +7,12 @@
 #include "platform/rtl/Text.h"
 
 namespace {
+// The statements the writers ran; the host's triggers (reported as
+// comments) are not theirs.
 int RecordStatement(unsigned event, void* log, void* statement, void* sqlText) {
-  if (event == SQLITE_TRACE_STMT)
-    static_cast<std::vector<std::string>*>(log)->push_back(static_cast<const char*>(sqlText));
+  const char* text = static_cast<const char*>(sqlText);
+  if (event == SQLITE_TRACE_STMT && std::string_view(text).rfind("--", 0) != 0)
+    static_cast<std::vector<std::string>*>(log)->push_back(text);
   return 0;
 }
 

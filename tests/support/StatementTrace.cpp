@@ -7,7 +7,9 @@
 namespace {
 int Record(unsigned, void* context, void* prepared, void*) {
   char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(prepared));
-  static_cast<std::vector<std::string>*>(context)->push_back(sql ? sql : "");
+  // The statements of triggers come as comments; the statement that fired
+  // them is recorded.
+  if (sql && sql[0] != '-') static_cast<std::vector<std::string>*>(context)->push_back(sql);
   sqlite3_free(sql);
   return 0;
 }

@@ -7,8 +7,8 @@
 
 class TAdoConn;
 
-// Records every statement the engine runs on the connection while it lives
-// (one trace per connection at a time).
+// Records every statement run on the connection while it lives, but for
+// those of triggers (one trace per connection at a time).
 class TStatementTrace {
  public:
   explicit TStatementTrace(TAdoConn* connection);
