@@ -9,17 +9,20 @@
 #include "host/database/Savepoint.h"
 
 namespace {
-// A database from before the quotas' dividunits: the column, filled with the
-// sum of each quota's divisions, and no quota view, so that the schema makes
-// the one that reads the column.
-constexpr char kAddDividUnits[] = R"sql(
-ALTER TABLE busibudget ADD COLUMN dividunits INTEGER NOT NULL DEFAULT 0;
+// The sum of each quota's divisions, as the triggers keep it.
+constexpr char kFillDividUnits[] = R"sql(
 UPDATE busibudget SET dividunits =
   (SELECT coalesce(sum(CAST(round(v.budgMoney * 10000) AS INTEGER)), 0) FROM busibudgetDivid v
     WHERE v.DataYear = busibudget.datayear AND v.BType = busibudget.btype
       AND v.Eid = busibudget.eid AND v.Bid = busibudget.bid AND v.Iid = busibudget.iid
       AND v.BKid = busibudget.bkid AND v.IPid = busibudget.ipid AND v.Mid = busibudget.mid
       AND v.IsSecret = busibudget.issecret);
+)sql";
+
+// A database from before the quotas' dividunits: the column, and no quota
+// view, so that the schema makes the one that reads the column.
+constexpr char kAddDividUnits[] = R"sql(
+ALTER TABLE busibudget ADD COLUMN dividunits INTEGER NOT NULL DEFAULT 0;
 DROP VIEW IF EXISTS vwBalaPidBudgetName;
 )sql";
 
@@ -68,6 +71,11 @@ std::vector<std::string> CompleteHostSchema(sqlite3* db) {
   CreateHostSchema(db);
   for (const std::string& name : ObjectNames(db))
     if (std::find(before.begin(), before.end(), name) == before.end()) made.push_back(name);
+  // Without its triggers (a new column, or a divisions table made anew)
+  // the sums may have missed writes: they are added up again.
+  if (std::any_of(made.begin(), made.end(),
+                  [](const std::string& name) { return name.starts_with("trBusiBudgetDivid"); }))
+    ExecSql(db, kFillDividUnits);
   savepoint.Release();
   return made;
 }

@@ -140,16 +140,17 @@ CREATE INDEX IF NOT EXISTS ixBusiBudgetDividNextId
     CAST((IIF(( Trim((COALESCE(BudgId,'0'))) )='',0,( Trim((COALESCE(BudgId,'0'))) ))) AS NUMERIC));
 
 -- dividunits follows every write of the divisions: each division counts for
--- the quota with its key, whatever its payment method; a quota stored after
--- its divisions, or given another key, adds its divisions up once.
+-- the quota with its key, whatever its payment method (an amount that is
+-- null counts as nothing); a quota stored after its divisions, or given
+-- another key, adds its divisions up once.
 CREATE TRIGGER IF NOT EXISTS trBusiBudgetDividInsert AFTER INSERT ON busibudgetDivid BEGIN
-  UPDATE busibudget SET dividunits = dividunits + CAST(round(new.budgMoney * 10000) AS INTEGER)
+  UPDATE busibudget SET dividunits = dividunits + coalesce(CAST(round(new.budgMoney * 10000) AS INTEGER), 0)
    WHERE datayear = new.DataYear AND btype = new.BType AND eid = new.Eid AND bid = new.Bid
      AND iid = new.Iid AND bkid = new.BKid AND ipid = new.IPid AND mid = new.Mid
      AND issecret = new.IsSecret;
 END;
 CREATE TRIGGER IF NOT EXISTS trBusiBudgetDividDelete AFTER DELETE ON busibudgetDivid BEGIN
-  UPDATE busibudget SET dividunits = dividunits - CAST(round(old.budgMoney * 10000) AS INTEGER)
+  UPDATE busibudget SET dividunits = dividunits - coalesce(CAST(round(old.budgMoney * 10000) AS INTEGER), 0)
    WHERE datayear = old.DataYear AND btype = old.BType AND eid = old.Eid AND bid = old.Bid
      AND iid = old.Iid AND bkid = old.BKid AND ipid = old.IPid AND mid = old.Mid
      AND issecret = old.IsSecret;
@@ -157,11 +158,11 @@ END;
 CREATE TRIGGER IF NOT EXISTS trBusiBudgetDividUpdate
   AFTER UPDATE OF DataYear, BType, Eid, Bid, Iid, BKid, IPid, Mid, IsSecret, budgMoney
   ON busibudgetDivid BEGIN
-  UPDATE busibudget SET dividunits = dividunits - CAST(round(old.budgMoney * 10000) AS INTEGER)
+  UPDATE busibudget SET dividunits = dividunits - coalesce(CAST(round(old.budgMoney * 10000) AS INTEGER), 0)
    WHERE datayear = old.DataYear AND btype = old.BType AND eid = old.Eid AND bid = old.Bid
      AND iid = old.Iid AND bkid = old.BKid AND ipid = old.IPid AND mid = old.Mid
      AND issecret = old.IsSecret;
-  UPDATE busibudget SET dividunits = dividunits + CAST(round(new.budgMoney * 10000) AS INTEGER)
+  UPDATE busibudget SET dividunits = dividunits + coalesce(CAST(round(new.budgMoney * 10000) AS INTEGER), 0)
    WHERE datayear = new.DataYear AND btype = new.BType AND eid = new.Eid AND bid = new.Bid
      AND iid = new.Iid AND bkid = new.BKid AND ipid = new.IPid AND mid = new.Mid
      AND issecret = new.IsSecret;

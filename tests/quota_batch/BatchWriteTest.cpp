@@ -1,5 +1,6 @@
 // What a batch writes for each quota in a single payment method: a grown
 // division or a new one, and the values a new one carries.
+#include "host/database/HostSchema.h"
 #include "platform/vcl/Screen.h"
 #include "quota_batch/BatchFixture.h"
 
@@ -104,6 +105,8 @@ TEST_F(BatchDividTest, ADivisionWhoseStoredAmountIsNullGrowsToTheRemainder) {
       " BType TEXT, IsSecret TEXT)");
   StoreQuota(kQuota);
   StoreDivid(kQuota, "7", "20", "null");
+  // As the host starts on that database.
+  CompleteHostSchema(host.Database().Def()->Handle());
   OpenWindow();
   Tick("P01");
   TakeMessages();
