@@ -150,6 +150,9 @@ class TbfrmDividEdit : public TfrmBsDialog {
   // Tells the user why the quota cannot be saved and disables 保存.
   void RefuseSaving(const char* reason);
   void FillDivid(TBudgetDivid& Divid) const;
+  // Whether the quota's amount stored now is the total the dialog divides;
+  // raises when it cannot be read.
+  bool QuotaAmountAsRead() const;
   // Writes the change of every payment method; false when a delete did not
   // run. Failed inserts and updates raise.
   bool WriteDivids(TBudgetDivid& Divid) const;

@@ -15,6 +15,7 @@
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
 #include "quota/untDividRefusals.h"
+#include "quota/untStoredAmounts.h"
 #include "quota/untStoredDivids.h"
 #include "shell/HostVariant.h"
 #include "shell/untPlugInEntry.h"
@@ -128,6 +129,14 @@ bool TbfrmDividEdit::WriteDivids(TBudgetDivid& Divid) const {
   return true;
 }
 
+bool TbfrmDividEdit::QuotaAmountAsRead() const {
+  const TQuotaKey key{FBudget->Eid,  FBudget->Bid, FBudget->Iid,     FBudget->BKid,
+                      FBudget->IPid, FBudget->Mid, FBudget->IsSecret};
+  TQuotaAmounts stored;
+  return ReadQuotaAmounts(HostContext->Year, FBType, key, stored) &&
+         stored.Budg == FBudget->BudgMoney;
+}
+
 bool TbfrmDividEdit::SaveDivids() {
   if (!FDividsLoaded) return false;
   TOwned<TBudgetDivid> divid(New<TBudgetDivid>(nullptr));
@@ -141,7 +150,7 @@ bool TbfrmDividEdit::SaveDivids() {
   try {
     TStoredDivids stored;
     if (ReadStoredDivids(HostContext->Year, FBType, *FBudget, stored)) {
-      if (stored != FStoredDivids) {
+      if (stored != FStoredDivids || !QuotaAmountAsRead()) {
         Warn(SChangedByOtherUser);
         Close();
         return false;

@@ -15,14 +15,16 @@ TARQuery* Open(const std::string& sql, IARQueryPtr& query) {
 bool ReadQuotaAmounts(int Year, const std::string& BType, const TQuotaKey& Key,
                       TQuotaAmounts& Amounts) {
   IARQueryPtr query;
-  TARQuery* rows = Open(
-      " select splitmoney,sparemoney from vwBalaPidBudgetName where datayear=" + IntToStr(Year) +
-          AndEquals("btype", BType) + AndEquals("eid", Key.Eid) + AndEquals("bid", Key.Bid) +
-          AndEquals("iid", Key.Iid) + AndEquals("bkid", Key.BKid) + AndEquals("ipid", Key.IPid) +
-          AndEquals("mid", Key.Mid) + AndEquals("issecret", Key.IsSecret),
-      query);
+  TARQuery* rows =
+      Open(" select budgmoney,splitmoney,sparemoney from vwBalaPidBudgetName where datayear=" +
+               IntToStr(Year) + AndEquals("btype", BType) + AndEquals("eid", Key.Eid) +
+               AndEquals("bid", Key.Bid) + AndEquals("iid", Key.Iid) + AndEquals("bkid", Key.BKid) +
+               AndEquals("ipid", Key.IPid) + AndEquals("mid", Key.Mid) +
+               AndEquals("issecret", Key.IsSecret),
+           query);
   if (rows->IsEmpty()) return false;
   rows->First();
+  Amounts.Budg = rows->FieldByName("budgmoney")->AsCurrency();
   Amounts.Split = rows->FieldByName("splitmoney")->AsCurrency();
   Amounts.Spare = rows->FieldByName("sparemoney")->AsCurrency();
   return true;

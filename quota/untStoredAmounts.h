@@ -8,8 +8,9 @@
 #include "platform/rtl/Currency.h"
 #include "quota/untQuotaScoperSql.h"
 
-// A quota's divided and remaining amounts (万元).
+// A quota's amount with its divided and remaining parts (万元).
 struct TQuotaAmounts {
+  Currency Budg;
   Currency Split;
   Currency Spare;
 };

@@ -61,8 +61,9 @@ struct ChangedCase {
   // The other user's change once both have read the quota of 100, whose
   // authorised division 1 holds 30 and direct division 2 holds 70.
   std::string change;
-  // The change as the log of writes shows it: the only write there is.
-  std::string logged;
+  // The change as the log of writes on the divisions shows it: the only
+  // writes there are.
+  std::vector<std::string> logged;
 };
 
 class ChangedMeanwhileTest : public DivideTest,
@@ -84,15 +85,21 @@ TEST_P(ChangedMeanwhileTest, SaveWritesNothingAndTellsTheUser) {
     EXPECT_FALSE(IsOpen(d));
     EXPECT_FALSE(InDefTrans());
   });
-  EXPECT_EQ(TakeWrites(), std::vector<std::string>{GetParam().logged});
+  EXPECT_EQ(TakeWrites(), GetParam().logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedMeanwhileTest,
     ::testing::Values(
-        ChangedCase{"Grown", "update busibudgetDivid set budgMoney=30.0001 where BudgId='1'",
-                    "update 1 20"},
-        ChangedCase{"Deleted", "delete from busibudgetDivid where BudgId='2'", "delete 2 10"}),
+        ChangedCase{"Grown",
+                    "update busibudgetDivid set budgMoney=30.0001 where BudgId='1'",
+                    {"update 1 20"}},
+        ChangedCase{"Deleted", "delete from busibudgetDivid where BudgId='2'", {"delete 2 10"}},
+        // The quota itself lowered or removed: dividing the amount read
+        // would divide more than it holds.
+        ChangedCase{
+            "QuotaLowered", "update busibudget set budgmoney=99.9999 where BudgId='Q1'", {}},
+        ChangedCase{"QuotaRemoved", "delete from busibudget where BudgId='Q1'", {}}),
     CaseName());
 
 // Two users open the same quota; the first saves, the second's save finds
