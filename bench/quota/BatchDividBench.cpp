@@ -19,6 +19,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BareStatements.h"
@@ -46,7 +47,12 @@ struct TBatchTrace {
   TClock::time_point end;
   std::vector<std::string> statements;
 
-  static int Callback(unsigned type, void* context, void* p, void*) {
+  static int Callback(unsigned type, void* context, void* p, void* x) {
+    // A trigger's statements come as comments naming it; the statement that
+    // fired them is recorded once.
+    if (type == SQLITE_TRACE_STMT &&
+        std::string_view(static_cast<const char*>(x)).rfind("--", 0) == 0)
+      return 0;
     auto& trace = *static_cast<TBatchTrace*>(context);
     auto* stmt = static_cast<sqlite3_stmt*>(p);
     const std::string sql = sqlite3_sql(stmt);
