@@ -39,7 +39,7 @@ void TADOConnection::Open() {
   if (rc != SQLITE_OK) {
     const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close_v2(db);
-    throw EDatabaseError("Cannot open the database '" + source + "': " + text);
+    throw EDatabaseError("Cannot open the database '" + source + "': " + text, rc & 0xff);
   }
   sqlite3_busy_timeout(db, busyTimeoutMs_);
   db_ = db;

@@ -2,17 +2,20 @@
 
 #include "platform/rtl/Exceptions.h"
 
+TStatementHook StatementHook = nullptr;
+
 void RaiseEngineError(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   const int primary = rc & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
     text = "The database is busy: another connection holds its lock (" + text + ")";
-  throw EDatabaseError(text);
+  throw EDatabaseError(text, primary);
 }
 
 TSqliteStatement::TSqliteStatement(sqlite3* db, const std::string& sql) : db_(db) {
   if (sql.find('\0') != std::string::npos)
     throw EDatabaseError("The command text holds a NUL character");
+  if (StatementHook) StatementHook(db, sql);
   const char* tail = nullptr;
   const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
   if (rc != SQLITE_OK) RaiseEngineError(db, rc);

@@ -22,9 +22,15 @@ class TSqliteLock {
   sqlite3_mutex* mutex_;
 };
 
-// Raises EDatabaseError with the engine's text for result code `rc`; a busy
-// or locked database says so first.
+// Raises EDatabaseError with the engine's text and primary result code for
+// result code `rc`; a busy or locked database says so first.
 [[noreturn]] void RaiseEngineError(sqlite3* db, int rc);
+
+// Passed by every statement of every connection before the engine prepares
+// it. Null in the program; tests set it to make a chosen statement fail as
+// the engine would, by raising EDatabaseError.
+using TStatementHook = void (*)(sqlite3* Db, const std::string& Sql);
+extern TStatementHook StatementHook;
 
 // One SQL statement, prepared and finalised with the object. A text that
 // holds no statement, more than one, or a NUL byte is refused: a command
