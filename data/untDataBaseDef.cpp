@@ -1,11 +1,18 @@
 #include "data/untDataBaseDef.h"
 
 #include "data/untDataBase.h"
+#include "data/untDataBaseError.h"
 #include "platform/rtl/Exceptions.h"
 #include "shell/untPlugInEntry.h"
 
 namespace {
 constexpr char kDefConnectionName[] = "Def";
+
+// The kind of the last failure that ExecDefSQL or OpenDefQuery turned into
+// False; the helpers run on the user-interface thread only.
+std::optional<TDbFailure> lastDefFailure;
+
+void NoteDefFailure() { lastDefFailure = DbFailureOfException(std::current_exception()); }
 }  // namespace
 
 TAdoConn* GetDefConnection() {
@@ -21,6 +28,7 @@ bool ExecDefSQL(const std::string& SQL) {
     ExecSQL(GetDefConnection(), SQL);
     return true;
   } catch (...) {
+    NoteDefFailure();
     return false;
   }
 }
@@ -32,6 +40,7 @@ bool OpenDefQuery(const std::string& SQL, IARQueryPtr& Query, TCursorKind Cursor
     Query = std::move(opened);
     return true;
   } catch (...) {
+    NoteDefFailure();
     return false;
   }
 }
@@ -47,3 +56,7 @@ void CommitDefTrans() { GetDefConnection()->CommitTrans(); }
 void RollbackDefTrans() { GetDefConnection()->RollbackTrans(); }
 
 bool InDefTrans() { return GetDefConnection()->InTransaction(); }
+
+std::optional<TDbFailure> LastDefFailure() { return lastDefFailure; }
+
+void ClearLastDefFailure() { lastDefFailure.reset(); }
