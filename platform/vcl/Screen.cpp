@@ -36,6 +36,8 @@ void TScreen::Notification(TComponent* component, TOperation operation) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), component), forms_.end());
 }
 
-THourGlassCursor::THourGlassCursor() { Screen->SetCursor(crHourGlass); }
+THourGlassCursor::THourGlassCursor() : previous_(Screen->Cursor()) {
+  Screen->SetCursor(crHourGlass);
+}
 
-THourGlassCursor::~THourGlassCursor() { Screen->SetCursor(crDefault); }
+THourGlassCursor::~THourGlassCursor() { Screen->SetCursor(previous_); }

@@ -39,12 +39,15 @@ class TScreen : public TComponent {
 
 extern TScreen* Screen;
 
-// Shows the hourglass cursor for its lifetime and restores the default
-// cursor however the scope is left.
+// Shows the hourglass cursor for its lifetime and puts back the cursor that
+// was shown before however the scope is left, so that hourglasses nest.
 class THourGlassCursor {
  public:
   THourGlassCursor();
   ~THourGlassCursor();
   THourGlassCursor(const THourGlassCursor&) = delete;
   THourGlassCursor& operator=(const THourGlassCursor&) = delete;
+
+ private:
+  TCursor previous_;
 };

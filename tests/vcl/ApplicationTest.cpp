@@ -92,6 +92,20 @@ TEST_F(ApplicationTest, HourGlassCursorIsRestoredWhenTheWorkFails) {
   EXPECT_EQ(Backend().Cursors(), (std::vector<TCursor>{crHourGlass, crDefault}));
 }
 
+TEST_F(ApplicationTest, NestedHourGlassesPutBackTheCursorShownBeforeEach) {
+  Screen->SetCursor(crHandPoint);
+  {
+    THourGlassCursor outer;
+    { THourGlassCursor inner; }
+    // The inner one leaves the hourglass of the outer one standing.
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+  }
+  EXPECT_EQ(Screen->Cursor(), crHandPoint);
+  EXPECT_EQ(Backend().Cursors(), (std::vector<TCursor>{crHandPoint, crHourGlass, crHourGlass,
+                                                       crHourGlass, crHandPoint}));
+  Screen->SetCursor(crDefault);
+}
+
 TEST_F(ApplicationTest, SaveDialogTakesTheScriptedNameOrIsCancelled) {
   TOwned<TSaveDialog> dialog(New<TSaveDialog>(nullptr));
   dialog->SetFilter("文件类型 (*.xls)|*.xls");
