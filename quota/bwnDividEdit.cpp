@@ -208,7 +208,7 @@ void TbfrmDividEdit::ShowSpareMoney() {
   pbnSpareMoney->SetAsCurrency(Currency::FromRaw(static_cast<int64_t>(GetSpareMoney())));
 }
 
-void TbfrmDividEdit::Warn(const char* text) const {
+void TbfrmDividEdit::Warn(const std::string& text) const {
   Application->MessageBox(text, SErrorCaption, MB_OK | MB_ICONWARNING);
 }
 

@@ -146,7 +146,7 @@ class TbfrmDividEdit : public TfrmBsDialog {
   bool ReportNegative(const TPBNumEdit& left);
   bool ReportOverAllocation() const;
   // A message with the error caption, the warning icon and OK.
-  void Warn(const char* text) const;
+  void Warn(const std::string& text) const;
   // Tells the user why the quota cannot be saved and disables 保存.
   void RefuseSaving(const char* reason);
   void FillDivid(TBudgetDivid& Divid) const;

@@ -5,15 +5,15 @@
 #include "controls/gunLookupList.h"
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
-#include "data/untDefTransGuard.h"
+#include "data/untDataBaseError.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Label.h"
-#include "platform/vcl/Screen.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
+#include "quota/untDefTransaction.h"
 #include "quota/untDividRefusals.h"
 #include "quota/untStoredAmounts.h"
 #include "quota/untStoredDivids.h"
@@ -140,33 +140,34 @@ bool TbfrmDividEdit::QuotaAmountAsRead() const {
 bool TbfrmDividEdit::SaveDivids() {
   if (!FDividsLoaded) return false;
   TOwned<TBudgetDivid> divid(New<TBudgetDivid>(nullptr));
-  if (!BeginDefTrans()) return false;
-  const TDefTransGuard guard;
-  const THourGlassCursor hourGlass;
-  FillDivid(*divid);
-  // The write transaction holds the write lock, so what it reads now stays
-  // as it is until the commit.
-  bool written = false;
-  try {
+  bool changed = false;
+  const TDefTransResult save = RunDefTransaction([&] {
+    FillDivid(*divid);
+    // The write transaction holds the write lock, so what it reads now
+    // stays as it is until the commit.
     TStoredDivids stored;
-    if (ReadStoredDivids(HostContext->Year, FBType, *FBudget, stored)) {
-      if (stored != FStoredDivids || !QuotaAmountAsRead()) {
-        Warn(SChangedByOtherUser);
-        Close();
-        return false;
-      }
-      written = WriteDivids(*divid);
+    if (!ReadStoredDivids(HostContext->Year, FBType, *FBudget, stored)) return false;
+    changed = stored != FStoredDivids || !QuotaAmountAsRead();
+    if (changed) throw EWritesRefused(SChangedByOtherUser);
+    try {
+      return WriteDivids(*divid);
+    } catch (const EKeyValueOverflow&) {
+      throw EWritesRefused(SDividIdsExhausted);
     }
-  } catch (const EKeyValueOverflow&) {
-    Warn(SDividIdsExhausted);
-    return false;
-  } catch (...) {
-    written = false;
+  });
+  switch (save.Outcome) {
+    case TDefTransOutcome::Committed:
+      return true;
+    case TDefTransOutcome::NotStarted:
+      break;
+    case TDefTransOutcome::Refused:
+      Warn(save.Refusal);
+      // The dialog shows data that is no longer stored.
+      if (changed) Close();
+      break;
+    case TDefTransOutcome::Failed:
+      Warn(WithDbFailureText("指标划分失败！", save.Failure));
+      break;
   }
-  if (!written) {
-    Warn("指标划分失败！");
-    return false;
-  }
-  CommitDefTrans();
-  return true;
+  return false;
 }

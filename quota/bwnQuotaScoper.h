@@ -15,6 +15,7 @@
 
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Objects.h"
+#include "quota/untDefTransaction.h"
 #include "shell/wnBsCld.h"
 
 class TBudget;
@@ -36,6 +37,14 @@ class TToolBar;
 class TToolButton;
 class TTreeNode;
 class TTreeView;
+
+// How a batch division ended.
+enum class TBatchOutcome {
+  NotStarted,     // "Def" was in a transaction already: nothing written, no message
+  Divided,        // committed, with at least one quota divided
+  NothingChosen,  // no quota qualified
+  Failed,         // rolled back
+};
 
 // The managers of the window's two grids, from its show to its close.
 extern TNextGridManager* BudgetGridManager;
@@ -195,10 +204,14 @@ class TbfrmQuotaScoper : public TfrmBsCld {
   // Divide, revoke and delete (bwnQuotaScoperDivide.cpp).
   void FillBudgetFromRow(TNextGrid* Grid, TBudget& Budget);
   void ShowDividEdit();
-  bool QuashCheckedDivids();
-  bool DeleteSelectedDivid();
+  // Each one transaction on "Def"; the result tells whether it committed
+  // and why not.
+  TDefTransResult QuashCheckedDivids();
+  TDefTransResult DeleteSelectedDivid();
   // Batch division (bwnQuotaScoperBatch.cpp).
-  bool AutoDivid(const std::string& Mode, std::string& Msg);
+  // The outcome of the batch; Msg receives the text that tells it, and
+  // stays as it was when the transaction did not start.
+  TBatchOutcome AutoDivid(const std::string& Mode, std::string& Msg);
   bool FindDividBudgId(const std::string& Eid, const std::string& BKid, const std::string& Mid,
                        const std::string& IPid, const std::string& Pid, const std::string& Bid,
                        const std::string& Iid, const std::string& IsSecret, std::string& BudgId);

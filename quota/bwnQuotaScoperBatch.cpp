@@ -6,17 +6,17 @@
 #include "controls/gunNextGridManager.h"
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
-#include "data/untDefTransGuard.h"
+#include "data/untDataBaseError.h"
 #include "platform/grid/NxGrid.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CheckBoxes.h"
-#include "platform/vcl/Screen.h"
 #include "quota/bwnQuotaScoper.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunProportionalSplit.h"
 #include "quota/gunSysOptions.h"
+#include "quota/untDefTransaction.h"
 #include "quota/untDividRefusals.h"
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untSqlCondition.h"
@@ -31,6 +31,25 @@ namespace {
 constexpr char kModeProportional[] = "4";
 constexpr char kFundNatureNeverBatched[] = "21";
 constexpr char kNothingChosen[] = "请选择要划分的数据！";
+
+// A code as the message shows it: a control character (a NUL byte the
+// engine refused, a line break) as a blank, so that it cannot cut the text.
+std::string ShownCode(std::string code) {
+  for (char& c : code)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return code;
+}
+
+// The line naming the quota of row Row that could not be divided by its
+// unit, subject and project codes; empty for no row.
+std::string QuotaNotDividedText(TNextGrid* Grid, int Row) {
+  if (Row < 0) return {};
+  const auto code = [&](const char* field) {
+    return ShownCode(BudgetGridManager->GetCellText(Grid, Row, field));
+  };
+  return "\n指标（单位编码 " + code("eid") + "，科目编码 " + code("bid") + "，项目编码 " +
+         code("iid") + "）未能划分。";
+}
 
 // The name the outcome message gives the mode; other modes have none.
 std::string ModeName(const std::string& Mode) {
@@ -135,58 +154,68 @@ void TbfrmQuotaScoper::mitmAutoDividClick(TObject*) {
   else if (RbtnScle->Checked())
     mode = kModeProportional;
   std::string msg;
-  const bool divided = !mode.empty() && AutoDivid(mode, msg);
-  if (!msg.empty()) {
-    // The captions and icons of the revoke's like outcomes.
-    if (divided)
+  const TBatchOutcome outcome = mode.empty() ? TBatchOutcome::NotStarted : AutoDivid(mode, msg);
+  // The captions and icons of the revoke's like outcomes.
+  switch (outcome) {
+    case TBatchOutcome::Divided:
       Application->MessageBox(msg, SInfoCaption, MB_OK | MB_ICONINFORMATION);
-    else if (msg == kNothingChosen)
+      break;
+    case TBatchOutcome::NothingChosen:
       Application->MessageBox(msg, SConfirmCaption, MB_OK | MB_ICONWARNING);
-    else
+      break;
+    case TBatchOutcome::Failed:
       Application->MessageBox(msg, SErrorCaption, MB_OK | MB_ICONWARNING);
+      break;
+    case TBatchOutcome::NotStarted:
+      break;
   }
   RefreshAll();
 }
 
-bool TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& Msg) {
-  if (!BeginDefTrans()) return false;
-  // Rolls back whenever the batch leaves without its commit: no quota of a
-  // failed batch keeps a write.
-  const TDefTransGuard transaction;
-  const THourGlassCursor hourGlass;
+TBatchOutcome TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& Msg) {
   TOwned<TBudgetDivid> divid(New<TBudgetDivid>(nullptr));
   TOwned<TBudgetDividManage> writer(New<TBudgetDividManage>(nullptr));
   const std::string name = ModeName(Mode);
   bool chosen = false;
-  bool written = true;
-  try {
-    for (int row = 0; written && row < dtbBudget->RowCount() - 1; ++row) {
+  // The quota row being divided when the batch failed; -1 when the failure
+  // came before the first or after the last (the commit).
+  int failedRow = -1;
+  const TDefTransResult batch = RunDefTransaction([&] {
+    for (int row = 0; row < dtbBudget->RowCount() - 1; ++row) {
+      failedRow = row;
       if (!IsAutoDividRow(dtbBudget, row)) continue;
       chosen = true;
       FillAutoDivid(dtbBudget, row, FBType, *divid);
-      if (!SpareAsShown(*divid)) {
-        Msg = SChangedByOtherUser;
-        return false;
+      if (!SpareAsShown(*divid)) throw EWritesRefused(SChangedByOtherUser);
+      try {
+        if (!DivideRemainder(Mode, *divid, *writer)) return false;
+      } catch (const EKeyValueOverflow&) {
+        throw EWritesRefused(SDividIdsExhausted);
       }
-      written = DivideRemainder(Mode, *divid, *writer);
     }
-    if (written) CommitDefTrans();
-  } catch (const EKeyValueOverflow&) {
-    Msg = SDividIdsExhausted;
-    return false;
-  } catch (...) {
-    written = false;
-  }
-  if (!written) {
-    Msg = "自动批量划分为" + name + "失败！";
-    return false;
+    failedRow = -1;
+    return true;
+  });
+  switch (batch.Outcome) {
+    case TDefTransOutcome::NotStarted:
+      return TBatchOutcome::NotStarted;
+    case TDefTransOutcome::Refused:
+      Msg = batch.Refusal;
+      return TBatchOutcome::Failed;
+    case TDefTransOutcome::Failed:
+      Msg = WithDbFailureText(
+          "自动批量划分为" + name + "失败！" + QuotaNotDividedText(dtbBudget, failedRow),
+          batch.Failure);
+      return TBatchOutcome::Failed;
+    case TDefTransOutcome::Committed:
+      break;
   }
   if (!chosen) {
     Msg = kNothingChosen;
-    return false;
+    return TBatchOutcome::NothingChosen;
   }
   Msg = "自动批量划分为" + name + "成功！";
-  return true;
+  return TBatchOutcome::Divided;
 }
 
 bool TbfrmQuotaScoper::DivideRemainder(const std::string& Mode, TBudgetDivid& Divid,

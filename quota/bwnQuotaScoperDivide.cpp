@@ -6,19 +6,19 @@
 #include "controls/gunNextGridManager.h"
 #include "controls/gunNextKeyValue.h"
 #include "data/untDataBaseDef.h"
-#include "data/untDefTransGuard.h"
+#include "data/untDataBaseError.h"
 #include "platform/grid/NxGrid.h"
 #include "platform/rtl/FloatText.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Screen.h"
 #include "platform/vcl/ToolBar.h"
 #include "quota/bwnDividEdit.h"
 #include "quota/bwnQuotaScoper.h"
 #include "quota/gunBudget.h"
 #include "quota/gunBudgetDivid.h"
 #include "quota/gunSysOptions.h"
+#include "quota/untDefTransaction.h"
 #include "quota/untDividRefusals.h"
 #include "quota/untDividSql.h"
 #include "quota/untQuotaScoperColumns.h"
@@ -30,6 +30,7 @@
 namespace {
 // The first shown text column of the totals row holds this.
 constexpr char kTotalsRowText[] = "合计";
+constexpr char kDeleteFailed[] = "删除失败！";
 
 std::string BudgetCell(TNextGrid* grid, int row, const char* field) {
   return BudgetGridManager->GetCellText(grid, row, field);
@@ -139,46 +140,52 @@ void TbfrmQuotaScoper::tbtnQuashClick(TObject*) {
   if (Application->MessageBox("确认要将选中的已划分指标撤销吗？", SInfoCaption,
                               MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
-  if (QuashCheckedDivids())
+  const TDefTransResult revoke = QuashCheckedDivids();
+  if (revoke.Outcome == TDefTransOutcome::Committed)
     Application->MessageBox("撤销成功", SInfoCaption, MB_OK | MB_ICONINFORMATION);
   else
-    Application->MessageBox("撤销失败！", SErrorCaption, MB_OK | MB_ICONWARNING);
+    Application->MessageBox(WithDbFailureText("撤销失败！", revoke.Failure), SErrorCaption,
+                            MB_OK | MB_ICONWARNING);
   RefreshAll();
 }
 
-bool TbfrmQuotaScoper::QuashCheckedDivids() {
-  if (!BeginDefTrans()) return false;
-  const TDefTransGuard guard;
-  const THourGlassCursor hourGlass;
-  try {
+TDefTransResult TbfrmQuotaScoper::QuashCheckedDivids() {
+  return RunDefTransaction([this] {
     for (int row = 0; row < BudgetDataRows(*dtbBudget); ++row) {
       if (!IsTicked(dtbBudget, row)) continue;
       if (!ExecDefSQL(QuashDividsSql(HostContext->Year, FBType, QuotaKeyOfRow(dtbBudget, row))))
         return false;
     }
-    CommitDefTrans();
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 void TbfrmQuotaScoper::tbtnDelClick(TObject*) {
-  if (DeleteSelectedDivid()) RefreshAll();
-}
-
-bool TbfrmQuotaScoper::DeleteSelectedDivid() {
-  if (!GridsReady()) return false;
+  if (!GridsReady()) return;
   if (IsDeleteConfirmed() &&
       Application->MessageBox("当前划分后的数据将要从数据库中永久删除，是否继续？", SConfirmCaption,
                               MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
-    return false;
-  if (!BeginDefTrans()) {
-    Application->MessageBox("数据库事务已经启动，请稍候重试！", SAbortCaption, MB_OK);
-    return false;
+    return;
+  const TDefTransResult deletion = DeleteSelectedDivid();
+  switch (deletion.Outcome) {
+    case TDefTransOutcome::NotStarted:
+      Application->MessageBox("数据库事务已经启动，请稍候重试！", SAbortCaption, MB_OK);
+      return;
+    case TDefTransOutcome::Refused:
+      Application->MessageBox(deletion.Refusal, SErrorCaption, MB_OK | MB_ICONWARNING);
+      break;
+    case TDefTransOutcome::Failed:
+      Application->MessageBox(WithDbFailureText(kDeleteFailed, deletion.Failure), SErrorCaption,
+                              MB_OK | MB_ICONWARNING);
+      break;
+    case TDefTransOutcome::Committed:
+      break;
   }
-  const TDefTransGuard guard;
-  try {
+  RefreshAll();
+}
+
+TDefTransResult TbfrmQuotaScoper::DeleteSelectedDivid() {
+  return RunDefTransaction([this] {
     const int dividRow = dtbDivid->SelectedRow();
     TOwned<TBudgetDivid> divid(New<TBudgetDivid>(nullptr));
     divid->DataYear = HostContext->Year;
@@ -187,25 +194,16 @@ bool TbfrmQuotaScoper::DeleteSelectedDivid() {
     const Currency splitMoney =
         BudgetGridManager->GetCellCurrency(dtbBudget, dtbBudget->SelectedRow(), "splitmoney");
     if (!DividAsShown(HostContext->Year, FBType, QuotaKeyOfRow(dtbBudget, dtbBudget->SelectedRow()),
-                      divid->BudgId, dividMoney, splitMoney)) {
-      RollbackDefTrans();
-      Application->MessageBox(SChangedByOtherUser, SErrorCaption, MB_OK | MB_ICONWARNING);
-      RefreshAll();
-      return false;
-    }
+                      divid->BudgId, dividMoney, splitMoney))
+      throw EWritesRefused(SChangedByOtherUser);
     TOwned<TBudget> quota(New<TBudget>(nullptr));
     quota->DataYear = HostContext->Year;
     std::string quotaId;
     if (!FindQuotaIdOfDivid(HostContext->Year, divid->BudgId, quotaId)) return false;
     TOwned<TBudgetManage> quotaWriter(New<TBudgetManage>(nullptr));
     TOwned<TBudgetDividManage> dividWriter(New<TBudgetDividManage>(nullptr));
-    if (!quotaWriter->UpdateBudget(*quota, SplitMoneySet(splitMoney - dividMoney),
-                                   QuotaOfFigureType(quotaId, FBType)) ||
-        !dividWriter->DeleteDivid(*divid, ""))
-      return false;
-    CommitDefTrans();
-    return true;
-  } catch (...) {
-    return false;
-  }
+    return quotaWriter->UpdateBudget(*quota, SplitMoneySet(splitMoney - dividMoney),
+                                     QuotaOfFigureType(quotaId, FBType)) &&
+           dividWriter->DeleteDivid(*divid, "");
+  });
 }

@@ -53,17 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"Insert", "10",
                      "create trigger failP03 before insert on busibudgetDivid when new.Iid='P03'"
                      " begin select raise(abort, 'refused'); end",
-                     "自动批量划分为直接支付失败！"},
+                     "自动批量划分为直接支付失败！"
+                     "\n指标（单位编码 001001，科目编码 2050103，项目编码 P03）未能划分。"},
         TFailureCase{"Growth", "20",
                      "create trigger failP03 before update on busibudgetDivid when new.Iid='P03'"
                      " begin select raise(abort, 'refused'); end",
-                     "自动批量划分为授权支付失败！"},
+                     "自动批量划分为授权支付失败！"
+                     "\n指标（单位编码 001001，科目编码 2050103，项目编码 P03）未能划分。"},
         // The direct share of P03 fails after its authorised share was written.
         TFailureCase{"SecondShareOfASplit", "4",
                      "create trigger failP03 before insert on busibudgetDivid"
                      " when new.Iid='P03' and new.Pid='10'"
                      " begin select raise(abort, 'refused'); end",
-                     "自动批量划分为组合设置失败！", "50"},
+                     "自动批量划分为组合设置失败！"
+                     "\n指标（单位编码 001001，科目编码 2050103，项目编码 P03）未能划分。",
+                     "50"},
         // Another division holds the largest id the engine counts: no new id.
         TFailureCase{"IdsExhausted", "10",
                      "insert into busibudgetDivid (DataYear, BudgId, Pid)"
@@ -102,7 +106,9 @@ TEST_F(BatchDividTest, ALookupThatCannotRunFailsTheBatchAndKeepsNoWrite) {
   EXPECT_EQ(refusal.Seen, 3);
   EXPECT_TRUE(Divids().empty());
   EXPECT_FALSE(host.Database().Def()->InTransaction());
-  ASSERT_EQ(TakeMessages().at(0).Text, "自动批量划分为授权支付失败！");
+  ASSERT_EQ(TakeMessages().at(0).Text,
+            "自动批量划分为授权支付失败！\n指标（单位编码 001001，科目编码 2050103，项目编码 "
+            "P03）未能划分。");
 }
 
 TEST_F(BatchDividTest, AHostItemThatCannotBeReadFailsTheBatch) {
@@ -117,6 +123,8 @@ TEST_F(BatchDividTest, AHostItemThatCannotBeReadFailsTheBatch) {
 
   EXPECT_TRUE(Divids().empty());
   EXPECT_FALSE(host.Database().Def()->InTransaction());
-  ASSERT_EQ(TakeMessages().at(0).Text, "自动批量划分为授权支付失败！");
+  ASSERT_EQ(TakeMessages().at(0).Text,
+            "自动批量划分为授权支付失败！\n指标（单位编码 001001，科目编码 2050101，项目编码 "
+            "P01）未能划分。");
 }
 }  // namespace

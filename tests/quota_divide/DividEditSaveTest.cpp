@@ -416,7 +416,8 @@ TEST_F(DivideTest, FailureWhileFillingTheRowIsReportedAndRolledBack) {
     PressSave(d);
     const auto& shown = host.Backend().MessageBoxes();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].Caption, host.HostApplication()->Title());
+    EXPECT_EQ(shown[0].Text, kSaveFailed);
+    EXPECT_EQ(shown[0].Caption, "Ostervale 7.1-错误提示");
     EXPECT_TRUE(IsOpen(d));
     EXPECT_FALSE(InDefTrans());
     PressClose(d);
