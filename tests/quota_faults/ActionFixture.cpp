@@ -41,20 +41,20 @@ std::vector<std::string> RowsOf(TAdoConn* connection, const std::string& sql) {
   return rows;
 }
 
-ActionFaultTest::ActionFaultTest() {
+TActionWorld::TActionWorld() {
   SetTodayForTesting(2026, 3, 5);
   for (const char* sql : kCodeTables) host.Database().Exec(sql);
   // A database another connection holds answers at once.
   host.Database().Def()->SetBusyTimeout(0);
 }
 
-ActionFaultTest::~ActionFaultTest() {
+TActionWorld::~TActionWorld() {
   faults.Reset();
   host.ProcessMessages();
   ResetToday();
 }
 
-void ActionFaultTest::StoreQuota(int n, const std::string& money) {
+void TActionWorld::StoreQuota(int n, const std::string& money) {
   const std::string k = std::to_string(n);
   host.Database().Exec(
       "insert into busibudget (datayear,BudgId,btype,eid,bid,iid,bkid,ipid,mid,issecret,"
@@ -63,8 +63,8 @@ void ActionFaultTest::StoreQuota(int n, const std::string& money) {
       "','21','2','11','1'," + money + ")");
 }
 
-void ActionFaultTest::StoreDivid(int n, const std::string& budgId, const std::string& pid,
-                                 const std::string& amount) {
+void TActionWorld::StoreDivid(int n, const std::string& budgId, const std::string& pid,
+                              const std::string& amount) {
   const std::string k = std::to_string(n);
   host.Database().Exec(
       "insert into busibudgetDivid (DataYear,BudgId,Eid,Mid,BKid,IPid,Pid,Bid,Iid,budgMoney,"
@@ -74,7 +74,7 @@ void ActionFaultTest::StoreDivid(int n, const std::string& budgId, const std::st
       ",'2025-12-01','0009','旧划分','1','1','0','1')");
 }
 
-void ActionFaultTest::StoreQuotas() {
+void TActionWorld::StoreQuotas() {
   StoreQuota(1, "10");
   StoreQuota(2, "8");
   StoreQuota(3, "5");
@@ -83,30 +83,32 @@ void ActionFaultTest::StoreQuotas() {
   StoreDivid(2, "3", "10", "3");
 }
 
-void ActionFaultTest::OpenWindow() {
+void TActionWorld::OpenWindow() {
   host.Show("TbfrmQuotaScoper");
   window_ = ObjectAs<TbfrmQuotaScoper>(host.Window("TbfrmQuotaScoper"));
   ASSERT_NE(window_, nullptr);
 }
 
-void ActionFaultTest::Tick(const std::string& iid) {
+sqlite3* TActionWorld::Def() { return host.Database().Def()->Handle(); }
+
+void TActionWorld::Tick(const std::string& iid) {
   window_->dtbBudget->UserToggleCheck(0, RowOf(window_->dtbBudget, iid));
 }
 
-void ActionFaultTest::TickAll() { window_->pmuAll->UserClick(); }
+void TActionWorld::TickAll() { window_->pmuAll->UserClick(); }
 
-void ActionFaultTest::SelectQuota(const std::string& iid) {
+void TActionWorld::SelectQuota(const std::string& iid) {
   window_->dtbBudget->UserSelectCell(2, RowOf(window_->dtbBudget, iid));
 }
 
-bool ActionFaultTest::AnyTicked() const {
+bool TActionWorld::AnyTicked() const {
   TNextGrid* grid = window_->dtbBudget;
   for (int row = 0; row + 1 < grid->RowCount(); ++row)
     if (BudgetGridManager->GetCellText(grid, row, "chk") == "True") return true;
   return false;
 }
 
-void ActionFaultTest::Batch(const std::string& mode, const std::string& accPercent) {
+void TActionWorld::Batch(const std::string& mode, const std::string& accPercent) {
   TRadioButton* button = mode == "20"   ? window_->tbtnAcc
                          : mode == "10" ? window_->rbtnDir
                                         : window_->RbtnScle;
@@ -116,31 +118,29 @@ void ActionFaultTest::Batch(const std::string& mode, const std::string& accPerce
     window_->pbAccPercent->UserType(accPercent);
     window_->UserFocus(window_->pbDirPercent);
   }
+  // After the mode: a new choice of mode may refresh the window.
+  TickAll();
   window_->mitmAutoDivid->UserClick();
 }
 
-void ActionFaultTest::Revoke() {
+void TActionWorld::Revoke() {
   host.Backend().PushMessageBoxAnswer(IDYES);
   window_->tbtnQuash->UserClick();
 }
 
-void ActionFaultTest::Save(const std::string& acc, const std::string& dir) {
-  host.Backend().PushModalDriver([acc, dir](TCustomForm& form) {
+void TActionWorld::Save(const std::string& acc) {
+  host.Backend().PushModalDriver([acc](TCustomForm& form) {
     auto* dialog = ObjectAs<TbfrmDividEdit>(&form);
     ASSERT_NE(dialog, nullptr);
-    for (const auto& [box, text] :
-         {std::pair{dialog->pbnCurAccMoney, acc}, std::pair{dialog->pbnCurDirMoney, dir}}) {
-      if (text.empty()) continue;
-      dialog->UserFocus(box);
-      box->UserType(text);
-    }
+    dialog->UserFocus(dialog->pbnCurAccMoney);
+    dialog->pbnCurAccMoney->UserType(acc);
     dialog->btnOk->UserClick();
     if (dialog->ModalResult() == mrNone) dialog->btnCancel->UserClick();
   });
   window_->tbtnDivid->UserClick();
 }
 
-void ActionFaultTest::DeleteDivid(const std::string& budgId) {
+void TActionWorld::DeleteDivid(const std::string& budgId) {
   TNextGrid* grid = window_->dtbDivid;
   int row = 0;
   while (row + 1 < grid->RowCount() && DividGridManager->GetCellText(grid, row, "budgid") != budgId)
@@ -153,7 +153,7 @@ void ActionFaultTest::DeleteDivid(const std::string& budgId) {
   window_->tbtnDel->UserClick();
 }
 
-std::vector<TShownMessageBox> ActionFaultTest::TakeMessages() {
+std::vector<TShownMessageBox> TActionWorld::TakeMessages() {
   const auto& shown = host.Backend().MessageBoxes();
   std::vector<TShownMessageBox> taken(shown.begin() + static_cast<long>(messagesSeen_),
                                       shown.end());
@@ -161,7 +161,7 @@ std::vector<TShownMessageBox> ActionFaultTest::TakeMessages() {
   return taken;
 }
 
-std::vector<std::string> ActionFaultTest::Snapshot() {
+std::vector<std::string> TActionWorld::Snapshot() {
   std::vector<std::string> state;
   for (const std::string& table :
        RowsOf(host.Database().Def(),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -16,12 +17,14 @@
 #include "support/TestHost.h"
 #include "support/TestPlugIn.h"
 
-class ActionFaultTest : public ::testing::Test {
+class TActionWorld {
  public:
   static constexpr int kYear = TTestDatabase::kYear;
 
-  ActionFaultTest();
-  ~ActionFaultTest() override;
+  TActionWorld();
+  ~TActionWorld();
+  TActionWorld(const TActionWorld&) = delete;
+  TActionWorld& operator=(const TActionWorld&) = delete;
 
   // Stores quota n (subject 205010n, project P0n, id Qn) of Money 万元.
   void StoreQuota(int n, const std::string& money);
@@ -34,6 +37,8 @@ class ActionFaultTest : public ::testing::Test {
 
   void OpenWindow();
   TbfrmQuotaScoper& Window() const { return *window_; }
+  // The engine handle of "Def".
+  sqlite3* Def();
 
   // The user's steps.
   void Tick(const std::string& iid);
@@ -46,11 +51,13 @@ class ActionFaultTest : public ::testing::Test {
 
   // The actions, each as the user starts it; a box they ask is answered Yes
   // or OK. The save opens the dialog for the selected quota, types the
-  // amounts (empty: leave), presses 保存 and closes the dialog when it stays
-  // open, as the user does after a failure.
+  // authorised amount (the direct one follows it), presses 保存 and closes
+  // the dialog when it stays open, as the user does after a failure.
+  // The batch chooses the mode (and percentage), ticks every quota and
+  // starts.
   void Batch(const std::string& mode, const std::string& accPercent = "");
   void Revoke();
-  void Save(const std::string& acc, const std::string& dir);
+  void Save(const std::string& acc);
   // Deletes the selected quota's division with that id.
   void DeleteDivid(const std::string& budgId);
 
@@ -69,6 +76,9 @@ class ActionFaultTest : public ::testing::Test {
   TbfrmQuotaScoper* window_ = nullptr;
   size_t messagesSeen_ = 0;
 };
+
+// One world per test.
+class ActionFaultTest : public ::testing::Test, public TActionWorld {};
 
 // The rows of a statement on the connection, columns joined by '|', a null
 // as "<null>".

@@ -15,7 +15,7 @@ constexpr char kFull[] = "磁盘已满，数据未能保存，请释放磁盘空
 struct TActionCase {
   const char* Name;
   // Readies the window (ticks, selection) and runs the action.
-  void (*Run)(ActionFaultTest& test);
+  void (*Run)(TActionWorld& test);
   // The action's failure message, before the database's text.
   const char* Failure;
 };
@@ -23,12 +23,12 @@ struct TActionCase {
 struct TConditionCase {
   const char* Name;
   // Makes the condition; it lasts until the returned object goes.
-  std::shared_ptr<void> (*Make)(ActionFaultTest& test);
+  std::shared_ptr<void> (*Make)(TActionWorld& test);
   const char* Text;
 };
 
 // A second connection holds the write lock.
-std::shared_ptr<void> Lock(ActionFaultTest& test) {
+std::shared_ptr<void> Lock(TActionWorld& test) {
   sqlite3* other = nullptr;
   sqlite3_open(test.host.Database().Path().c_str(), &other);
   EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -37,7 +37,7 @@ std::shared_ptr<void> Lock(ActionFaultTest& test) {
 
 // Every write and sync of the database and its journal fails as on a full
 // disk.
-std::shared_ptr<void> FillDisk(ActionFaultTest&) {
+std::shared_ptr<void> FillDisk(TActionWorld&) {
   TFaultVfs::Install().FailAt(1, SQLITE_FULL, true);
   return {nullptr, [](void*) { TFaultVfs::Install().Reset(); }};
 }
@@ -54,7 +54,7 @@ TEST_P(BusyAndFullTest, IsToldInChineseRolledBackAndRefreshed) {
   StoreQuotas();
   OpenWindow();
   const std::vector<std::string> before = Snapshot();
-  TStatementFaults statements(host.Database().Def()->Handle());
+  TStatementFaults statements(Def());
   TCursor cursorAtBegin = crDefault;
   statements.OnStatement = [&](const std::string& sql) {
     if (sql.rfind("BEGIN", 0) == 0) cursorAtBegin = Screen->Cursor();
@@ -80,28 +80,24 @@ TEST_P(BusyAndFullTest, IsToldInChineseRolledBackAndRefreshed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BusyAndFullTest,
-    testing::Combine(testing::Values(TActionCase{"Batch",
-                                                 [](ActionFaultTest& t) {
-                                                   t.TickAll();
-                                                   t.Batch("20");
-                                                 },
+    testing::Combine(testing::Values(TActionCase{"Batch", [](TActionWorld& t) { t.Batch("20"); },
                                                  "自动批量划分为授权支付失败！"},
                                      TActionCase{"Revoke",
-                                                 [](ActionFaultTest& t) {
+                                                 [](TActionWorld& t) {
                                                    t.Tick("P01");
                                                    t.Tick("P02");
                                                    t.Revoke();
                                                  },
                                                  "撤销失败！"},
                                      TActionCase{"Save",
-                                                 [](ActionFaultTest& t) {
+                                                 [](TActionWorld& t) {
                                                    t.Tick("P01");
                                                    t.SelectQuota("P03");
-                                                   t.Save("2", "");
+                                                   t.Save("2");
                                                  },
                                                  "指标划分失败！"},
                                      TActionCase{"Delete",
-                                                 [](ActionFaultTest& t) {
+                                                 [](TActionWorld& t) {
                                                    t.Tick("P01");
                                                    t.SelectQuota("P02");
                                                    t.DeleteDivid("3");

@@ -3,7 +3,8 @@
 #include <sqlite3.h>
 
 #include <csignal>
-#include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace {
 // A file of the layer: the methods below, then the default layer's file.
@@ -16,17 +17,20 @@ struct TFaultFile {
 sqlite3_vfs* Below(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
 sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<TFaultFile*>(file)->Real(); }
 
-int Step(sqlite3_file* file) {
-  return reinterpret_cast<TFaultFile*>(file)->counted ? TFaultVfs::Install().NextStep() : SQLITE_OK;
+// Performs a write, sync or delete, as one step when it counts.
+int Step(bool counted, const std::function<int()>& perform) {
+  return counted ? TFaultVfs::Install().Step(perform) : perform();
 }
+
+bool Counted(sqlite3_file* file) { return reinterpret_cast<TFaultFile*>(file)->counted; }
 
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
   return Real(f)->pMethods->xRead(Real(f), buffer, amount, offset);
 }
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
-  const int rc = Step(f);
-  return rc != SQLITE_OK ? rc : Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset);
+  return Step(Counted(f),
+              [&] { return Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset); });
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
   return Real(f)->pMethods->xTruncate(Real(f), size);
@@ -34,7 +38,9 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
 // Counted, but not passed down: a test's database needs no durability
 // against a power loss (a killed process loses nothing the system holds),
 // and without it the tests stay fast.
-int Sync(sqlite3_file* f, int) { return Step(f); }
+int Sync(sqlite3_file* f, int) {
+  return Step(Counted(f), [] { return SQLITE_OK; });
+}
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
   return Real(f)->pMethods->xFileSize(Real(f), size);
 }
@@ -81,8 +87,11 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
   file->pMethods = real->pMethods ? &kMethods : nullptr;
   return rc;
 }
+// Deleting the journal commits a transaction: it counts.
 int Delete(sqlite3_vfs* vfs, const char* name, int syncDir) {
-  return Below(vfs)->xDelete(Below(vfs), name, syncDir);
+  const std::string_view path(name);
+  const bool journal = path.size() > 8 && path.substr(path.size() - 8) == "-journal";
+  return Step(journal, [&] { return Below(vfs)->xDelete(Below(vfs), name, syncDir); });
 }
 int Access(sqlite3_vfs* vfs, const char* name, int flags, int* out) {
   return Below(vfs)->xAccess(Below(vfs), name, flags, out);
@@ -157,9 +166,10 @@ void TFaultVfs::FailAt(int N, int Code, bool Lasting) {
 
 void TFaultVfs::KillAt(int N) { killAt_ = N; }
 
-int TFaultVfs::NextStep() {
+int TFaultVfs::Step(const std::function<int()>& Perform) {
   const int step = ++steps_;
-  if (killAt_ > 0 && step == killAt_) raise(SIGKILL);
   if (failAt_ > 0 && (step == failAt_ || (lasting_ && step > failAt_))) return code_;
-  return SQLITE_OK;
+  const int rc = Perform();
+  if (killAt_ > 0 && step == killAt_) raise(SIGKILL);
+  return rc;
 }
