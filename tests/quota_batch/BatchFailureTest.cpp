@@ -127,4 +127,27 @@ TEST_F(BatchDividTest, AHostItemThatCannotBeReadFailsTheBatch) {
             "自动批量划分为授权支付失败！\n指标（单位编码 001001，科目编码 2050101，项目编码 "
             "P01）未能划分。");
 }
+
+// A project code holding a NUL byte cannot go into a statement: the batch
+// of ten keeps none of its writes and names the quota it could not divide.
+TEST_F(BatchDividTest, AQuotaWhoseCodeTheEngineRefusesIsNamedAndTheBatchKeepsNothing) {
+  for (int n = 1; n <= 10; ++n) StoreQuota(Quota(n, "2"));
+  host.Database().Exec("update busibudget set iid='P0'||char(0)||'5' where BudgId='Q5'");
+  const std::vector<std::string> before = Divids();
+  OpenWindow();
+  TickAll();
+  TakeMessages();
+
+  ClickBatch();
+
+  EXPECT_EQ(Divids(), before);
+  EXPECT_FALSE(host.Database().Def()->InTransaction());
+  const std::vector<TShownMessageBox> shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  // The NUL byte shows as a blank.
+  EXPECT_EQ(shown[0].Text,
+            "自动批量划分为授权支付失败！\n指标（单位编码 001001，科目编码 2050105，项目编码 P0 "
+            "5）未能划分。");
+  EXPECT_EQ(shown[0].Caption, "Ostervale 7.1-错误提示");
+}
 }  // namespace
