@@ -1,5 +1,7 @@
 #include "quota/bwnQuotaScoper.h"
 
+#include <utility>
+
 #include "controls/gunGridLayoutFile.h"
 #include "controls/gunLookupList.h"
 #include "controls/gunNextGridManager.h"
@@ -21,6 +23,7 @@
 #include "quota/untQuotaScoperColumns.h"
 #include "quota/untQuotaScoperLookups.h"
 #include "quota/untQuotaScoperSql.h"
+#include "resources/DatabaseMessages.h"
 #include "resources/MessageCaptions.h"
 #include "shell/untClassRegist.h"
 #include "shell/untPlugInEntry.h"
@@ -63,6 +66,14 @@ void ReportingLayoutFile(Load load) {
   } catch (const TExceptGridLayoutFile& e) {
     Application->MessageBox(e.Message(), SErrorCaption, MB_OK | MB_ICONWARNING);
   }
+}
+
+// Tells the user that the database file is damaged when a statement since
+// the last ClearLastDefFailure found it so: the grids it left empty would
+// otherwise look like a year without quotas.
+void ReportDamagedFile() {
+  if (LastDefFailure() == TDbFailure::Corrupt)
+    Application->MessageBox(SDbCorrupt, SErrorCaption, MB_OK | MB_ICONWARNING);
 }
 
 // Whether a row above the grid's last (the totals row) is selected.
@@ -207,7 +218,9 @@ void TbfrmQuotaScoper::trvListChange(TObject*, TTreeNode*) { RefreshAll(); }
 
 void TbfrmQuotaScoper::dtbBudgetSelectCell(TObject*, int, int) {
   if (!GridsReady()) return;
+  ClearLastDefFailure();
   ReportingLayoutFile([&] { LoadDividGridForBudgetRow(dtbBudget->SelectedRow()); });
+  ReportDamagedFile();
   UpdateActions();
 }
 
@@ -242,6 +255,7 @@ bool TbfrmQuotaScoper::GridsReady() const {
 
 void TbfrmQuotaScoper::RefreshAll() {
   if (!GridsReady()) return;
+  ClearLastDefFailure();
   const std::string figureType = cobBType->Text();
   labTitle->SetCaption("中央预算单位待划分" + figureType);
   Label1->SetCaption("已划分" + figureType);
@@ -251,6 +265,8 @@ void TbfrmQuotaScoper::RefreshAll() {
   ReportingLayoutFile([&] { LoadBudgetGrid(); });
   // After a failed quota load the division grid is emptied, not loaded.
   ReportingLayoutFile([&] { LoadDividGridForBudgetRow(dtbBudget->SelectedRow()); });
+  // An action that failed on the damaged file has said so already.
+  if (!std::exchange(FDamageTold, false)) ReportDamagedFile();
   UpdateActions();
 }
 

@@ -226,6 +226,9 @@ class TbfrmQuotaScoper : public TfrmBsCld {
   std::string FBType;
   // Whether BudgetGridManager and DividGridManager are this window's.
   bool FOwnsGridManagers = false;
+  // An action has just told the user that the database file is damaged, so
+  // the refresh after it does not tell it again.
+  bool FDamageTold = false;
 };
 
 // The unit's initialisation: registers TbfrmQuotaScoper with the plug-in's

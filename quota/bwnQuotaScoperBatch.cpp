@@ -203,6 +203,7 @@ TBatchOutcome TbfrmQuotaScoper::AutoDivid(const std::string& Mode, std::string& 
       Msg = batch.Refusal;
       return TBatchOutcome::Failed;
     case TDefTransOutcome::Failed:
+      FDamageTold = batch.Failure == TDbFailure::Corrupt;
       Msg = WithDbFailureText(
           "自动批量划分为" + name + "失败！" + QuotaNotDividedText(dtbBudget, failedRow),
           batch.Failure);

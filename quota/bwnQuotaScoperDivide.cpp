@@ -146,6 +146,7 @@ void TbfrmQuotaScoper::tbtnQuashClick(TObject*) {
   else
     Application->MessageBox(WithDbFailureText("撤销失败！", revoke.Failure), SErrorCaption,
                             MB_OK | MB_ICONWARNING);
+  FDamageTold = revoke.Failure == TDbFailure::Corrupt;
   RefreshAll();
 }
 
@@ -177,6 +178,7 @@ void TbfrmQuotaScoper::tbtnDelClick(TObject*) {
     case TDefTransOutcome::Failed:
       Application->MessageBox(WithDbFailureText(kDeleteFailed, deletion.Failure), SErrorCaption,
                               MB_OK | MB_ICONWARNING);
+      FDamageTold = deletion.Failure == TDbFailure::Corrupt;
       break;
     case TDefTransOutcome::Committed:
       break;
