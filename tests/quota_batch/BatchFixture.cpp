@@ -15,20 +15,6 @@ const char* const kCodeTables[] = {
     "insert into PubIncomePay (ipid,ipname) values ('2','基本支出')",
 };
 
-// Every row of a query on "Def", columns joined by '|', a null as "<null>".
-std::vector<std::string> Rows(TAdoConn* def, const std::string& sql) {
-  std::vector<std::string> rows;
-  IARQueryPtr query;
-  OpenQuery(def, sql, query);
-  TARQuery* q = query->GetQuery();
-  for (q->First(); !q->Eof(); q->Next()) {
-    std::string row;
-    for (int i = 0; i < q->Fields().Count(); ++i)
-      row += (i ? "|" : "") + (q->Fields()[i]->IsNull() ? "<null>" : q->Fields()[i]->AsString());
-    rows.push_back(row);
-  }
-  return rows;
-}
 }  // namespace
 
 TQuotaRow Quota(int n, const std::string& budgMoney, const std::string& mid) {
@@ -115,15 +101,15 @@ std::vector<TShownMessageBox> BatchDividTest::TakeMessages() {
 }
 
 std::vector<std::string> BatchDividTest::Divids() {
-  return Rows(host.Database().Def(),
-              "select BudgId,Iid,Pid,CAST(round(budgMoney*10000) AS INTEGER) from busibudgetDivid"
-              " where DataYear=" +
-                  std::to_string(kYear) + " order by CAST(BudgId AS INTEGER)");
+  return host.Database().Rows(
+      "select BudgId,Iid,Pid,CAST(round(budgMoney*10000) AS INTEGER) from busibudgetDivid"
+      " where DataYear=" +
+      std::to_string(kYear) + " order by CAST(BudgId AS INTEGER)");
 }
 
 std::string BatchDividTest::DividColumns(const std::string& budgId, const std::string& columns) {
-  const std::vector<std::string> rows =
-      Rows(host.Database().Def(), "select " + columns + " from busibudgetDivid where DataYear=" +
-                                      std::to_string(kYear) + " and BudgId=" + QuotedStr(budgId));
+  const std::vector<std::string> rows = host.Database().Rows(
+      "select " + columns + " from busibudgetDivid where DataYear=" + std::to_string(kYear) +
+      " and BudgId=" + QuotedStr(budgId));
   return rows.empty() ? "<none>" : rows.front();
 }

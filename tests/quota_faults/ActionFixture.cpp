@@ -27,20 +27,6 @@ int RowOf(TNextGrid* grid, const std::string& iid) {
 }
 }  // namespace
 
-std::vector<std::string> RowsOf(TAdoConn* connection, const std::string& sql) {
-  std::vector<std::string> rows;
-  IARQueryPtr query;
-  OpenQuery(connection, sql, query);
-  TARQuery* q = query->GetQuery();
-  for (q->First(); !q->Eof(); q->Next()) {
-    std::string row;
-    for (int i = 0; i < q->Fields().Count(); ++i)
-      row += (i ? "|" : "") + (q->Fields()[i]->IsNull() ? "<null>" : q->Fields()[i]->AsString());
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 TActionWorld::TActionWorld() {
   SetTodayForTesting(2026, 3, 5);
   for (const char* sql : kCodeTables) host.Database().Exec(sql);
@@ -164,10 +150,9 @@ std::vector<TShownMessageBox> TActionWorld::TakeMessages() {
 std::vector<std::string> TActionWorld::Snapshot() {
   std::vector<std::string> state;
   for (const std::string& table :
-       RowsOf(host.Database().Def(),
-              "select name from sqlite_master where type='table' order by name"))
+       host.Database().Rows("select name from sqlite_master where type='table' order by name"))
     for (const std::string& row :
-         RowsOf(host.Database().Def(), "select * from \"" + table + "\" order by rowid"))
+         host.Database().Rows("select * from \"" + table + "\" order by rowid"))
       state.push_back(table + "|" + row);
   return state;
 }

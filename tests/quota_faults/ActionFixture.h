@@ -79,7 +79,3 @@ class TActionWorld {
 
 // One world per test.
 class ActionFaultTest : public ::testing::Test, public TActionWorld {};
-
-// The rows of a statement on the connection, columns joined by '|', a null
-// as "<null>".
-std::vector<std::string> RowsOf(TAdoConn* connection, const std::string& sql);

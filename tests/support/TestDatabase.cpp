@@ -79,3 +79,17 @@ std::string TTestDatabase::Text(const std::string& sql) {
   TARQuery* q = query->GetQuery();
   return q->IsEmpty() ? "<none>" : q->Fields()[0]->AsString();
 }
+
+std::vector<std::string> TTestDatabase::Rows(const std::string& sql) {
+  std::vector<std::string> rows;
+  IARQueryPtr query;
+  OpenQuery(def_, sql, query);
+  TARQuery* q = query->GetQuery();
+  for (q->First(); !q->Eof(); q->Next()) {
+    std::string row;
+    for (int i = 0; i < q->Fields().Count(); ++i)
+      row += (i ? "|" : "") + (q->Fields()[i]->IsNull() ? "<null>" : q->Fields()[i]->AsString());
+    rows.push_back(row);
+  }
+  return rows;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/untDataBase.h"
 #include "shell/HostRecords.h"
@@ -33,6 +34,9 @@ class TTestDatabase {
   // The first field of the first row of a query on "Def" as text;
   // "<none>" when there is no row.
   std::string Text(const std::string& sql);
+  // Every row of a query on "Def", columns joined by '|', a null as
+  // "<null>".
+  std::vector<std::string> Rows(const std::string& sql);
 
  private:
   std::string path_;
