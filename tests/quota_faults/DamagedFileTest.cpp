@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/grid/NxGrid.h"
+#include "platform/rtl/Text.h"
 #include "platform/vcl/CheckBoxes.h"
 #include "quota_faults/ActionFixture.h"
 #include "resources/DatabaseMessages.h"
@@ -13,13 +14,12 @@
 namespace {
 class DamagedFileTest : public ActionFaultTest {
  protected:
-  // Overwrites the root page of the index that serves the divisions of a
-  // quota (the quota list's divided amounts and the division list read
-  // it). "Def" is closed first, so that it reads the file again.
-  void DamageDivisionIndex() {
+  // Overwrites the root page of a table or index. "Def" is closed first, so
+  // that it reads the file again.
+  void DamagePage(const std::string& name) {
     TTestDatabase& database = host.Database();
     const long page = std::stol(
-        database.Text("select rootpage from sqlite_master where name='ixBusiBudgetDividQuota'"));
+        database.Text("select rootpage from sqlite_master where name=" + QuotedStr(name)));
     const long size = std::stol(database.Text("pragma page_size"));
     database.Def()->Close();
     std::fstream file(database.Path(), std::ios::in | std::ios::out | std::ios::binary);
@@ -40,6 +40,10 @@ class DamagedFileTest : public ActionFaultTest {
     sqlite3_close(engine);
     return result;
   }
+
+  // The index that serves the divisions of a quota, which the division list
+  // reads.
+  void DamageDivisionIndex() { DamagePage("ixBusiBudgetDividQuota"); }
 
   void ExpectToldDamaged(const std::vector<TShownMessageBox>& shown) {
     ASSERT_EQ(shown.size(), 1u);
@@ -62,7 +66,7 @@ TEST_F(DamagedFileTest, ARefreshThatMeetsTheDamageSaysSo) {
   StoreQuotas();
   OpenWindow();
   TakeMessages();
-  DamageDivisionIndex();
+  DamagePage("busibudget");
 
   // The 已划分 view: the quota list is read again.
   Window().rbtDividOk->UserClick();
