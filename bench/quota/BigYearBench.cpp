@@ -107,15 +107,17 @@ BENCHMARK(BM_Start)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// Selects `code` (the top node when empty) after another node, and times the
-// selection.
+// Selects `code` (the top node when empty) after a small unit, and times
+// the selection.
 void SelectAndTime(benchmark::State& state, const std::string& code) {
   TBigYear year(static_cast<int>(state.range(0)));
   year.Host().Show("TbfrmQuotaScoper");
   TbfrmQuotaScoper& window = *year.Window();
   TTreeNode* top = window.trvList->Items()->GetFirstNode();
   TTreeNode* target = code.empty() ? top : NodeOf(window, code);
-  TTreeNode* other = code.empty() ? NodeOf(window, "001001") : top;
+  // A unit of a few quotas, so that the timed selection does not also clear
+  // a big grid.
+  TTreeNode* other = NodeOf(window, "001001");
   TTimed total;
   for (auto _ : state) {
     window.trvList->UserSelect(other);
