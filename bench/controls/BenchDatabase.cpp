@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "host/database/HostSchema.h"
 #include "shell/untPlugInEntry.h"
@@ -33,4 +35,16 @@ TBenchDatabase::~TBenchDatabase() {
   HostContext = nullptr;
   manager_.reset();
   std::filesystem::remove(path_);
+}
+
+TBenchDatabase& UnitsOnlyDatabase(int units) {
+  static std::map<int, std::unique_ptr<TBenchDatabase>> databases;
+  auto& database = databases[units];
+  if (!database) {
+    DemoDataOptions options;
+    options.unitCount = units;
+    options.quotaCount = 0;
+    database = std::make_unique<TBenchDatabase>(options);
+  }
+  return *database;
 }

@@ -24,3 +24,10 @@ class TBenchDatabase {
   THostContext context_{};
   TSysOptions options_{};
 };
+
+// The unit tree's source over pubdept, as the tree benchmarks load it.
+inline constexpr char kUnitTreeSource[] = "select eid, peid, ename, leafflag from pubdept";
+
+// A demo database of units and no quotas, made once per unit count and kept
+// for the rest of the program.
+TBenchDatabase& UnitsOnlyDatabase(int units);

@@ -5,8 +5,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,23 +15,9 @@
 
 namespace {
 
-constexpr char kSource[] = "select eid, peid, ename, leafflag from pubdept";
-
-TBenchDatabase& Database(int units) {
-  static std::map<int, std::unique_ptr<TBenchDatabase>> databases;
-  auto& database = databases[units];
-  if (!database) {
-    DemoDataOptions options;
-    options.unitCount = units;
-    options.quotaCount = 0;
-    database = std::make_unique<TBenchDatabase>(options);
-  }
-  return *database;
-}
-
 std::string ChildQuery(const std::string& parentId) {
-  return std::string("select * from (") + kSource + ") a where a.peid=" + QuotedStr(parentId) +
-         " order by a.eid";
+  return std::string("select * from (") + kUnitTreeSource +
+         ") a where a.peid=" + QuotedStr(parentId) + " order by a.eid";
 }
 
 // The keys whose rows the tree asks for: the top node's and every unit that
@@ -63,12 +47,12 @@ double BareChildQueries(sqlite3* db, const std::vector<std::string>& keys) {
 
 void BM_TreeLoadAll(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
-  TBenchDatabase& database = Database(units);
+  TBenchDatabase& database = UnitsOnlyDatabase(units);
   sqlite3* db = database.Def()->Handle();
   const std::vector<std::string> keys = ParentKeys(db);
   TOwned<TTreeView> view(New<TTreeView>(nullptr));
   TOwned<TDynamicTree> tree(New<TDynamicTree>(nullptr));
-  ConfigureUnitTree(*tree, {kSource}, database.Def(), view.get());
+  ConfigureUnitTree(*tree, {kUnitTreeSource}, database.Def(), view.get());
   tree->SetLoadAll(true);
   double treeSeconds = 0;
   double bareSeconds = 0;

@@ -9,7 +9,6 @@
 
 #include "platform/grid/NxColumnClasses.h"
 #include "platform/grid/NxGrid.h"
-#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtControlPeer.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
@@ -79,15 +78,3 @@ void BM_SelectAndPaintTheLastRow(benchmark::State& state) {
 BENCHMARK(BM_SelectAndPaintTheLastRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  Application->SetBackend(std::make_unique<TQtBackend>());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Application->ProcessMessages();
-  Application->SetBackend(nullptr);
-  return 0;
-}

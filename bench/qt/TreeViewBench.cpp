@@ -5,30 +5,15 @@
 
 #include <QApplication>
 #include <chrono>
-#include <memory>
 
 #include "bench/controls/BenchDatabase.h"
 #include "controls/untDynamicTree.h"
-#include "platform/qt/QtBackend.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "support/TreeTestSupport.h"
 
 namespace {
 using TClock = std::chrono::steady_clock;
-
-constexpr char kSource[] = "select eid, peid, ename, leafflag from pubdept";
-
-TBenchDatabase& Database(int units) {
-  static std::unique_ptr<TBenchDatabase> database;
-  if (!database) {
-    DemoDataOptions options;
-    options.unitCount = units;
-    options.quotaCount = 0;
-    database = std::make_unique<TBenchDatabase>(options);
-  }
-  return *database;
-}
 
 // Seconds to activate a LoadAll tree on the view, painted once when shown.
 double Build(TDynamicTree& tree, TTreeView& view) {
@@ -40,7 +25,7 @@ double Build(TDynamicTree& tree, TTreeView& view) {
 }
 
 void BM_UnitTreeShownAndHeadless(benchmark::State& state) {
-  TBenchDatabase& database = Database(static_cast<int>(state.range(0)));
+  TBenchDatabase& database = UnitsOnlyDatabase(static_cast<int>(state.range(0)));
   TOwned<TForm> form(New<TForm>(nullptr));
   form->SetBounds(0, 0, 400, 800);
   auto* shownView = New<TTreeView>(form.get());
@@ -52,7 +37,7 @@ void BM_UnitTreeShownAndHeadless(benchmark::State& state) {
   TOwned<TDynamicTree> shown(New<TDynamicTree>(nullptr));
   TOwned<TDynamicTree> headless(New<TDynamicTree>(nullptr));
   for (auto* tree : {shown.get(), headless.get()}) {
-    ConfigureUnitTree(*tree, {kSource}, database.Def(), nullptr);
+    ConfigureUnitTree(*tree, {kUnitTreeSource}, database.Def(), nullptr);
     tree->SetLoadAll(true);
   }
   shown->SetTreeView(shownView);
@@ -71,15 +56,3 @@ void BM_UnitTreeShownAndHeadless(benchmark::State& state) {
 BENCHMARK(BM_UnitTreeShownAndHeadless)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  Application->SetBackend(std::make_unique<TQtBackend>());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Application->ProcessMessages();
-  Application->SetBackend(nullptr);
-  return 0;
-}
