@@ -124,7 +124,6 @@ void TQtTreeViewPeer::Build() {
   QTreeWidget* widget = Tree();
   const QSignalBlocker blocker(widget);
   items_.clear();
-  selectedShown_ = nullptr;
   widget->clear();
   taken_.clear();
   stale_ = false;
@@ -150,9 +149,7 @@ int TQtTreeViewPeer::AddNode(QTreeWidgetItem* parentItem, const TTreeNode& node)
 
 void TQtTreeViewPeer::ShowNode(QTreeWidgetItem* item, const TTreeNode& node) {
   item->setText(0, ToQString(node.Text()));
-  const int image =
-      node.Selected() && node.SelectedIndex() >= 0 ? node.SelectedIndex() : node.ImageIndex();
-  item->setIcon(0, QtImage(tree_.Images(), image));
+  item->setIcon(0, QtImage(tree_.Images(), node.ImageIndex()));
   item->setExpanded(node.Expanded());
 }
 
@@ -168,7 +165,6 @@ void TQtTreeViewPeer::RemoveItem(const TTreeNode& node) {
   QTreeWidgetItem* item = ItemOf(&node);
   if (!item) return;
   items_.erase(&node);
-  if (selectedShown_ == &node) selectedShown_ = nullptr;
   if (reported_ == &node) reported_ = nullptr;
   const QSignalBlocker blocker(Tree());
   if (!inSignal_) {
@@ -183,13 +179,7 @@ void TQtTreeViewPeer::RemoveItem(const TTreeNode& node) {
 void TQtTreeViewPeer::MirrorSelection() {
   QTreeWidget* widget = Tree();
   const QSignalBlocker blocker(widget);
-  const TTreeNode* selected = tree_.Selected();
-  // The node that stops being the selected one shows its own image again.
-  if (QTreeWidgetItem* previous = ItemOf(selectedShown_); previous && selectedShown_ != selected)
-    ShowNode(previous, *selectedShown_);
-  QTreeWidgetItem* found = ItemOf(selected);
-  if (found) ShowNode(found, *selected);
-  selectedShown_ = selected;
+  QTreeWidgetItem* found = ItemOf(tree_.Selected());
   // A view without its final size yet would scroll for nothing.
   const bool laidOut = widget->isVisible() && widget->viewport()->height() > 0;
   widget->setAutoScroll(false);

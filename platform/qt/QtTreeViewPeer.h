@@ -59,7 +59,6 @@ class TQtTreeViewPeer : public TQtControlPeer {
   // Items taken out of the widget while a signal was being delivered.
   std::vector<std::unique_ptr<QTreeWidgetItem>> taken_;
   const TTreeNode* reported_ = nullptr;
-  const TTreeNode* selectedShown_ = nullptr;
   bool inSignal_ = false;
   bool stale_ = false;
 };

@@ -38,12 +38,6 @@ void TTreeNode::SetImageIndex(int index) {
   Changed();
 }
 
-void TTreeNode::SetSelectedIndex(int index) {
-  if (index == selectedIndex_) return;
-  selectedIndex_ = index;
-  Changed();
-}
-
 TTreeNode* TTreeNode::Item(int index) const {
   CheckListIndex(index, Count());
   return children_[static_cast<size_t>(index)];

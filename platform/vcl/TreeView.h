@@ -73,8 +73,6 @@ class TTreeNode : public TPersistent {
   void SetData(TObject* data) { data_ = data; }
   int ImageIndex() const { return imageIndex_; }
   void SetImageIndex(int index);
-  int SelectedIndex() const { return selectedIndex_; }
-  void SetSelectedIndex(int index);
 
   TTreeNode* Parent() const { return parent_; }
   int Count() const { return static_cast<int>(children_.size()); }
@@ -124,7 +122,6 @@ class TTreeNode : public TPersistent {
   // A new node shows the first picture of the tree's image list, selected
   // or not, as on Windows.
   int imageIndex_ = 0;
-  int selectedIndex_ = 0;
 };
 
 // The nodes of one tree view; it frees the nodes that are in the tree.
