@@ -15,8 +15,10 @@ struct TQuotaAmounts {
   Currency Spare;
 };
 
-// The quota's amounts from vwBalaPidBudgetName; false when no such quota is
-// stored. Raises EDatabaseError when they cannot be read.
+// The quota's amounts as vwBalaPidBudgetName counts them (its amount, and
+// the divisions with its key, any payment method), read from the tables
+// busibudget and busibudgetDivid; false when no such quota is stored.
+// Raises EDatabaseError when they cannot be read.
 bool ReadQuotaAmounts(int Year, const std::string& BType, const TQuotaKey& Key,
                       TQuotaAmounts& Amounts);
 // The amount of the year's division BudgId from vwBudgetDivid; false when

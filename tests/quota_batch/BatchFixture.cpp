@@ -57,6 +57,15 @@ void BatchDividTest::StoreDivid(const TQuotaRow& q, const std::string& budgId,
   host.Database().Exec(StoreDividSql(q, budgId, pid, amount, bType));
 }
 
+void BatchDividTest::UseDividTableAllowingNullAmounts() {
+  host.Database().Exec("drop table busibudgetDivid");
+  host.Database().Exec(
+      "create table busibudgetDivid (DataYear INTEGER NOT NULL, BudgId TEXT, Eid TEXT, Mid TEXT,"
+      " BKid TEXT, IPid TEXT, Pid TEXT, Bid TEXT, Iid TEXT, budgMoney NUMERIC, InputDate TEXT,"
+      " UserId TEXT, Memoo TEXT, Status TEXT, BSource TEXT, BurId TEXT, DeptClass TEXT,"
+      " BType TEXT, IsSecret TEXT)");
+}
+
 void BatchDividTest::OpenWindow() {
   host.Show("TbfrmQuotaScoper");
   window_ = ObjectAs<TbfrmQuotaScoper>(host.Window("TbfrmQuotaScoper"));

@@ -50,6 +50,10 @@ class BatchDividTest : public ::testing::Test {
                                    const std::string& pid, const std::string& amount,
                                    const std::string& bType = "0");
 
+  // Replaces the divisions table by one whose amounts may be null, as some
+  // hosts' are, without the host's triggers: CompleteHostSchema adds them.
+  void UseDividTableAllowingNullAmounts();
+
   // Opens the window; its first refresh lists the stored quotas.
   void OpenWindow();
   TbfrmQuotaScoper& Window() { return *window_; }

@@ -97,12 +97,7 @@ TEST_F(BatchDividTest, KeyTextsWithQuotesAreMatchedLiterally) {
 TEST_F(BatchDividTest, ADivisionWhoseStoredAmountIsNullGrowsToTheRemainder) {
   // A host whose divisions table lets an amount be null: the view counts
   // such a division as nothing divided, so the whole quota remains.
-  host.Database().Exec("drop table busibudgetDivid");
-  host.Database().Exec(
-      "create table busibudgetDivid (DataYear INTEGER NOT NULL, BudgId TEXT, Eid TEXT, Mid TEXT,"
-      " BKid TEXT, IPid TEXT, Pid TEXT, Bid TEXT, Iid TEXT, budgMoney NUMERIC, InputDate TEXT,"
-      " UserId TEXT, Memoo TEXT, Status TEXT, BSource TEXT, BurId TEXT, DeptClass TEXT,"
-      " BType TEXT, IsSecret TEXT)");
+  UseDividTableAllowingNullAmounts();
   StoreQuota(kQuota);
   StoreDivid(kQuota, "7", "20", "null");
   // As the host starts on that database.
