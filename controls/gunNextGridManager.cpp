@@ -218,10 +218,12 @@ TNextGridManager::TFillResult TNextGridManager::FillRows(TNextGrid& Grid, TDataS
     if (AddRowNumber && columns > 0) Grid.SetCells(columns - 1, row, IntToStr(rowNo));
     if (OnLoadRow) OnLoadRow(this, Query.Fields(), rowNo, recordCount);
     // A row that cannot be read fails the load as a statement that cannot
-    // be opened does: no rows, no message.
+    // be opened does: no rows, no message, the failure kept for
+    // LastDefFailure.
     try {
       Query.Next();
     } catch (const EDatabaseError&) {
+      NoteDefFailure();
       Grid.ClearRows();
       return TFillResult::Unreadable;
     }

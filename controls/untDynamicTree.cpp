@@ -146,6 +146,7 @@ void TDynamicTree::SetActive(bool value) {
     TreeViewExpanding(Sender, Node, AllowExpansion);
   };
   FActive = true;
+  FLoadFailure = nullptr;
   BuildTree();
 }
 
@@ -268,7 +269,9 @@ void TDynamicTree::BuildTree() {
       if (Deactivated(generation)) return;
       DoAutoExpand();
     } catch (...) {
-      if (!Deactivated(generation)) TObject::Free(attached);
+      if (Deactivated(generation)) return;
+      FLoadFailure = std::current_exception();
+      TObject::Free(attached);
     }
   } catch (...) {
     // The top node was not attached; `top` discards it with its data.
@@ -340,7 +343,7 @@ void TDynamicTree::AddRecordNode(TNodeItem* Parent, const TQueryThread* Thread,
     if (info->IsLeaf) {
       record->ChildrenLoaded = true;
     } else if (FLoadAll) {
-      LoadChildren(record);
+      LoadAllChildren(record);
     } else {
       AddPlaceholder(record, itemInfoClass);
     }
@@ -352,6 +355,16 @@ void TDynamicTree::AddRecordNode(TNodeItem* Parent, const TQueryThread* Thread,
       DetachThreadsBelow(record);
       TObject::Free(record);
     }
+  }
+}
+
+void TDynamicTree::LoadAllChildren(TNodeItem* Record) {
+  const uint64_t generation = FGeneration;
+  try {
+    LoadChildren(Record);
+  } catch (const EDatabaseError&) {
+    // The record stays, with the rows read before the failure.
+    if (!Deactivated(generation)) FLoadFailure = std::current_exception();
   }
 }
 

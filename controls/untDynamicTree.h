@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,6 +104,12 @@ class TDynamicTree : public TComponent {
   const TList& Placeholders() const { return *FPlaceholders; }
   // The worker threads started and neither ended nor detached.
   const TList& Threads() const { return *FThreads; }
+  // The last failure of a child query that a load kept to itself since
+  // activation: the top level's, which leaves the tree empty, or one below
+  // a record node with LoadAll, which leaves that node without its rows.
+  // Null when there was none. The tree shows no message; its user can tell
+  // why units are missing.
+  const std::exception_ptr& LoadFailure() const { return FLoadFailure; }
 
   TOnBeforAddNode OnBeforAddNode;
   TOnAfterAddNode OnAfterAddNode;
@@ -130,6 +137,9 @@ class TDynamicTree : public TComponent {
   bool RowsPending(const TTreeNode* Node) const;
   // Detaches the threads loading Node or a node below it.
   void DetachThreadsBelow(const TTreeNode* Node);
+  // LoadAll's load of a record's rows; a query that fails leaves the record
+  // in the tree and is kept for LoadFailure.
+  void LoadAllChildren(TNodeItem* Record);
   void AddPlaceholder(TNodeItem* Node, TItemInfoClass ItemInfoClass);
   void TreeViewExpanding(TObject* Sender, TTreeNode* Node, bool& AllowExpansion);
   void DoAutoExpand();
@@ -177,6 +187,7 @@ class TDynamicTree : public TComponent {
   TTVExpandingEvent FOldOnExpanding;
   // Counts deactivations; a step compares it across calls that may nest.
   uint64_t FGeneration = 0;
+  std::exception_ptr FLoadFailure;
   // The updates of the tree view that loads now hold open.
   int FNodesUpdates = 0;
   TOwned<TList> FThreads;

@@ -11,8 +11,6 @@ constexpr char kDefConnectionName[] = "Def";
 // The kind of the last failure that ExecDefSQL or OpenDefQuery turned into
 // False; the helpers run on the user-interface thread only.
 std::optional<TDbFailure> lastDefFailure;
-
-void NoteDefFailure() { lastDefFailure = DbFailureOfException(std::current_exception()); }
 }  // namespace
 
 TAdoConn* GetDefConnection() {
@@ -60,3 +58,5 @@ bool InDefTrans() { return GetDefConnection()->InTransaction(); }
 std::optional<TDbFailure> LastDefFailure() { return lastDefFailure; }
 
 void ClearLastDefFailure() { lastDefFailure.reset(); }
+
+void NoteDefFailure() { lastDefFailure = DbFailureOfException(std::current_exception()); }

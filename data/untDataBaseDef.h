@@ -33,3 +33,8 @@ bool InDefTrans();
 // that only sees False can still tell the user why.
 std::optional<TDbFailure> LastDefFailure();
 void ClearLastDefFailure();
+// Keeps the kind of the failure being handled (call it inside a catch
+// block) for LastDefFailure, as the helpers keep a failure they turn into
+// False: for a reader of an opened query's rows that swallows the failure
+// to read a later row.
+void NoteDefFailure();

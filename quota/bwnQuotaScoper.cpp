@@ -7,6 +7,7 @@
 #include "controls/gunNextGridManager.h"
 #include "controls/untDynamicTree.h"
 #include "data/untDataBaseDef.h"
+#include "data/untDataBaseError.h"
 #include "platform/grid/NxGrid.h"
 #include "platform/numedit/PBNumEdit.h"
 #include "platform/rtl/Text.h"
@@ -66,14 +67,6 @@ void ReportingLayoutFile(Load load) {
   } catch (const TExceptGridLayoutFile& e) {
     Application->MessageBox(e.Message(), SErrorCaption, MB_OK | MB_ICONWARNING);
   }
-}
-
-// Tells the user that the database file is damaged when a statement since
-// the last ClearLastDefFailure found it so: the grids it left empty would
-// otherwise look like a year without quotas.
-void ReportDamagedFile() {
-  if (LastDefFailure() == TDbFailure::Corrupt)
-    Application->MessageBox(SDbCorrupt, SErrorCaption, MB_OK | MB_ICONWARNING);
 }
 
 // Whether a row above the grid's last (the totals row) is selected.
@@ -220,7 +213,7 @@ void TbfrmQuotaScoper::dtbBudgetSelectCell(TObject*, int, int) {
   if (!GridsReady()) return;
   ClearLastDefFailure();
   ReportingLayoutFile([&] { LoadDividGridForBudgetRow(dtbBudget->SelectedRow()); });
-  ReportDamagedFile();
+  TellIfDamaged(LastDefFailure());
   UpdateActions();
 }
 
@@ -253,6 +246,14 @@ bool TbfrmQuotaScoper::GridsReady() const {
   return FOwnsGridManagers && !HasState(csDestroying) && dtbBudget && dtbDivid;
 }
 
+// A statement that met a damaged file left its list empty or short; the
+// user must not take it for a unit or year without rows.
+void TbfrmQuotaScoper::TellIfDamaged(std::optional<TDbFailure> Failure) {
+  if (Failure != TDbFailure::Corrupt) return;
+  ++FDamageTellings;
+  Application->MessageBox(SDbCorrupt, SErrorCaption, MB_OK | MB_ICONWARNING);
+}
+
 void TbfrmQuotaScoper::RefreshAll() {
   if (!GridsReady()) return;
   ClearLastDefFailure();
@@ -266,7 +267,7 @@ void TbfrmQuotaScoper::RefreshAll() {
   // After a failed quota load the division grid is emptied, not loaded.
   ReportingLayoutFile([&] { LoadDividGridForBudgetRow(dtbBudget->SelectedRow()); });
   // An action that failed on the damaged file has said so already.
-  if (!std::exchange(FDamageTold, false)) ReportDamagedFile();
+  if (!std::exchange(FDamageTold, false)) TellIfDamaged(LastDefFailure());
   UpdateActions();
 }
 
@@ -350,7 +351,11 @@ void TbfrmQuotaScoper::InitDeptTree() {
   dtrvDept->SetTopVirNodeIdValue(ParentCode(prefix));
   dtrvDept->SetValueIsLeaf("0");
   dtrvDept->SetTopVirNodeTitle(kTreeTitle);
+  // The tree keeps the failures of its queries to itself. The refresh that
+  // its first selection runs may have told the damage already.
+  const int tellings = FDamageTellings;
   dtrvDept->SetActive(true);
+  if (FDamageTellings == tellings) TellIfDamaged(DbFailureOfException(dtrvDept->LoadFailure()));
 }
 
 std::string TbfrmQuotaScoper::GetCurrentEid() const {

@@ -11,6 +11,7 @@
 // the batch division in bwnQuotaScoperBatch.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/rtl/Currency.h"
@@ -198,6 +199,8 @@ class TbfrmQuotaScoper : public TfrmBsCld {
   std::string GetMidCode() const;
   // Whether the managers exist: after the show, before the close.
   bool GridsReady() const;
+  // Tells the user that the database file is damaged when Failure says so.
+  void TellIfDamaged(std::optional<TDbFailure> Failure);
   // Frees the managers this window made, when it made them.
   void FreeGridManagers();
 
@@ -229,6 +232,8 @@ class TbfrmQuotaScoper : public TfrmBsCld {
   // An action has just told the user that the database file is damaged, so
   // the refresh after it does not tell it again.
   bool FDamageTold = false;
+  // How often the window has told the user that the file is damaged.
+  int FDamageTellings = 0;
 };
 
 // The unit's initialisation: registers TbfrmQuotaScoper with the plug-in's

@@ -230,7 +230,7 @@ TEST_F(DynamicTreeLoadTest, RowsThatCannotBeReadAreLeftOut) {
   EXPECT_EQ(Shown(), (Lines{"全部单位*"}));
 }
 
-TEST_F(DynamicTreeLoadTest, AFailingTopQueryLeavesAnEmptyActiveTree) {
+TEST_F(DynamicTreeLoadTest, AFailingTopQueryLeavesAnEmptyActiveTreeAndKeepsTheFailure) {
   Configure();
   tree->SqlTable()->Clear();
   tree->SqlTable()->Add("select * from no_such_table");
@@ -238,6 +238,16 @@ TEST_F(DynamicTreeLoadTest, AFailingTopQueryLeavesAnEmptyActiveTree) {
   EXPECT_TRUE(tree->Active());
   EXPECT_EQ(view->Items()->Count(), 0);
   EXPECT_TRUE(host.Backend().MessageBoxes().empty());
+  ASSERT_TRUE(tree->LoadFailure());
+  EXPECT_THROW(std::rethrow_exception(tree->LoadFailure()), EDatabaseError);
+
+  // A build that reads every level forgets the failure of the one before.
+  tree->SetActive(false);
+  tree->SqlTable()->Clear();
+  Configure();
+  tree->SetActive(true);
+  ASSERT_NE(FindNode("总局"), nullptr);
+  EXPECT_EQ(tree->LoadFailure(), nullptr);
 }
 
 TEST_F(DynamicTreeLoadTest, AFailingChildQueryReachesTheCallerAndMarksTheNodeLoaded) {
@@ -254,7 +264,7 @@ TEST_F(DynamicTreeLoadTest, AFailingChildQueryReachesTheCallerAndMarksTheNodeLoa
   EXPECT_EQ(tree->Placeholders().Count(), 1);
 }
 
-TEST_F(DynamicTreeLoadTest, AFailingQueryBelowARecordInLoadAllDropsThatRecord) {
+TEST_F(DynamicTreeLoadTest, AFailingQueryBelowARecordInLoadAllKeepsThatRecordAndTheFailure) {
   Configure();
   tree->SqlTable()->Clear();
   // Only the first level can be read: a row below it overflows.
@@ -263,8 +273,12 @@ TEST_F(DynamicTreeLoadTest, AFailingQueryBelowARecordInLoadAllDropsThatRecord) {
       " abs(-9223372036854775807 - 1) end as x from pubdept");
   tree->SetLoadAll(true);
   tree->SetActive(true);
-  // 总局's rows fail and it goes; 分局 has no rows to fail on.
-  EXPECT_EQ(Shown(), (Lines{"全部单位+*", "  分局", "  直属"}));
+  // 总局's rows fail, and it stays without them; 分局 has no rows to fail on.
+  EXPECT_EQ(Shown(), (Lines{"全部单位+*", "  总局", "  分局", "  直属"}));
+  EXPECT_TRUE(static_cast<TNodeItem*>(FindNode("总局"))->ChildrenLoaded);
+  ASSERT_TRUE(tree->LoadFailure());
+  EXPECT_THROW(std::rethrow_exception(tree->LoadFailure()), EDatabaseError);
+  EXPECT_TRUE(host.Backend().MessageBoxes().empty());
 }
 
 }  // namespace
