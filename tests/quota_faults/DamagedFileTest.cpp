@@ -156,6 +156,19 @@ TEST_F(DamagedFileTest, AUnitWhoseUnitsBelowMeetTheDamageStaysAndSaysSoOnce) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
+TEST_F(DamagedFileTest, ATreeAndARefreshThatMeetTheSameDamageSayItOnce) {
+  StoreQuotas();
+  StoreManyUnits(*this);
+  // A quota of a unit stored last: the quota list reads that unit's name.
+  host.Database().Exec("update busibudget set eid='001001400' where BudgId='Q3'");
+  DamageLastLeaf("pubdept");
+
+  OpenWindow();
+
+  ExpectToldDamaged(TakeMessages());
+  EXPECT_EQ(Window().dtbBudget->RowCount(), 0);
+}
+
 TEST_F(DamagedFileTest, ARefreshThatMeetsTheDamageSaysSo) {
   StoreQuotas();
   OpenWindow();
