@@ -34,6 +34,10 @@ TEST(FloatText, GeneralFormIsShortestWithinFifteenDigits) {
       {0.0000015, "1.5E-6"},
       {-1e-7, "-1E-7"},
       {9999999999999999.0, "1E16"},
+      {123456789.1234, "123456789.1234"},      // money with four decimals stays whole
+      {100000000000000.5, "100000000000000"},  // exact ties round to the even digit
+      {100000000000001.5, "100000000000002"},
+      {0.1 + 0.7, "0.8"},  // 0.7999999999999999 needs 16 digits
       {std::numeric_limits<double>::quiet_NaN(), "NAN"},
       {std::numeric_limits<double>::infinity(), "INF"},
       {-std::numeric_limits<double>::infinity(), "-INF"},
@@ -48,6 +52,9 @@ TEST(FloatText, TextToFloatReadsBackTheGeneralForm) {
   EXPECT_EQ(StrToFloat(" 2. "), 2.0);
   EXPECT_EQ(StrToFloat("-.5"), -0.5);
   EXPECT_EQ(StrToFloat("1e+2"), 100.0);
+  EXPECT_EQ(StrToFloat("0012.50"), 12.5);
+  EXPECT_TRUE(std::signbit(StrToFloat("-0")));
+  EXPECT_EQ(StrToFloat("-1234567.8901"), -1234567.8901);
 }
 
 TEST(FloatText, TextThatIsNoNumberRaises) {
