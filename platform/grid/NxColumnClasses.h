@@ -13,9 +13,8 @@ class TNxTextColumn : public TNxCustomColumn {
   using TNxCustomColumn::TNxCustomColumn;
 };
 
-// Its cells keep the number of their text as a double; a cell shows that
-// number through FormatMask ("#,##0.00"), or its text while the mask is
-// empty. An empty cell shows nothing.
+// Its cells hold texts that give numbers; a cell shows its number through FormatMask ("#,##0.00"),
+// or its text while the mask is empty. An empty cell shows nothing.
 class TNxNumberColumn : public TNxCustomColumn {
   QS_CLASS(TNxNumberColumn, TNxCustomColumn)
 

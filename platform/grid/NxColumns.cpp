@@ -32,7 +32,7 @@ TNxCustomColumn* TNxColumns::Add(TNxCustomColumn* column) {
   if (!column) throw EInvalidOperation("Cannot add a missing column to a grid");
   if (column->grid_)
     throw EInvalidOperation("The column " + column->Name() + " already lies in a grid");
-  TNxColumnCells cells(column->KeepsNumbers());
+  TNxColumnCells cells;
   cells.Resize(grid_.RowCount());
   entries_.push_back({column, std::move(cells)});
   column->grid_ = &grid_;

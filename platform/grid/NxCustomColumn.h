@@ -57,9 +57,10 @@ class TNxCustomColumn : public TComponent {
   // The column's place in its grid's column list; -1 outside a grid.
   int Position() const;
 
-  // Whether the cells keep the number their text gives (number columns).
+  // Whether the cells hold only texts that give numbers (number columns).
   virtual bool KeepsNumbers() const { return false; }
-  // The text a cell shows for its stored text and number.
+  // The text a cell shows for its stored text and the number that gives
+  // (0 outside number columns).
   virtual std::string DisplayText(std::string_view text, double number) const;
 
   // Tells the grid that something it shows of the column changed.

@@ -131,17 +131,24 @@ std::string TNextGrid::Cells(int col, int row) const {
   return std::string(columns_.Cells(col).Text(row));
 }
 
-void TNextGrid::SetCells(int col, int row, const std::string& text) {
+void TNextGrid::SetCells(int col, int row, std::string_view text) {
   CheckCell(col, row);
-  TNxColumnCells& cells = columns_.Cells(col);
-  cells.Set(row, text, cells.KeepsNumbers() ? CellNumber(text) : 0.0);
+  // A number cell takes only a text that gives a number.
+  if (columns_.Item(col)->KeepsNumbers()) CellNumber(text);
+  columns_.Cells(col).Set(row, text);
+  NotifyRow(row);
+}
+
+void TNextGrid::SetCellAsFloat(int col, int row, double value) {
+  CheckCell(col, row);
+  const TFloatText text(value);
+  columns_.Cells(col).Set(row, text.View());
   NotifyRow(row);
 }
 
 double TNextGrid::CellAsFloat(int col, int row) const {
   CheckCell(col, row);
-  const TNxColumnCells& cells = columns_.Cells(col);
-  return cells.KeepsNumbers() ? cells.Number(row) : CellNumber(cells.Text(row));
+  return CellNumber(columns_.Cells(col).Text(row));
 }
 
 bool TNextGrid::CellAsBoolean(int col, int row) const {
@@ -151,8 +158,9 @@ bool TNextGrid::CellAsBoolean(int col, int row) const {
 
 std::string TNextGrid::DisplayText(int col, int row) const {
   CheckCell(col, row);
-  const TNxColumnCells& cells = columns_.Cells(col);
-  return columns_.Item(col)->DisplayText(cells.Text(row), cells.Number(row));
+  const TNxCustomColumn& column = *columns_.Item(col);
+  const std::string_view text = columns_.Cells(col).Text(row);
+  return column.DisplayText(text, column.KeepsNumbers() ? CellNumber(text) : 0.0);
 }
 
 TColor TNextGrid::CellColor(int col, int row) const {

@@ -1,9 +1,10 @@
 // TNextGrid: a grid of text, number and check-box columns.
 //
 // Cells are texts addressed by column and row, both counted from 0. A
-// number column's cell also keeps the number its text gives; the empty text
-// gives 0, and a text that is no number is refused (EConvertError, the cell
-// keeps its old content). Cells, cell colours, the row count and the
+// number column's cell holds only texts that give a number (the empty text
+// gives 0); any other text is refused (EConvertError, the cell keeps its old
+// content). The number is read from the text whenever it is asked for, so it
+// is always exactly what the text gives. Cells, cell colours, the row count and the
 // selection are the model; the peer mirrors them:
 //   Items      the columns changed (added, removed, header, width, ...)
 //   Content    cells changed: RangeChanged(Content, firstRow, rowCount) for
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/grid/NxColumns.h"
 #include "platform/vcl/Controls.h"
@@ -71,10 +73,12 @@ class TNextGrid : public TWinControl {
   void ClearRows();
 
   std::string Cells(int col, int row) const;
-  void SetCells(int col, int row, const std::string& text);
-  // The cell's number: the kept number in a number column, otherwise the
-  // number its text gives (0 for the empty text; EConvertError for a text
-  // that is no number).
+  void SetCells(int col, int row, std::string_view text);
+  // Sets the cell's text to FloatToStr(value), as SetCells(FloatToStr(value))
+  // would, without reading the text back as a number.
+  void SetCellAsFloat(int col, int row, double value);
+  // The number the cell's text gives: 0 for the empty text; EConvertError
+  // for a text that is no number (never in a number column).
   double CellAsFloat(int col, int row) const;
   // Whether the cell's text is exactly "True" (a ticked check box).
   bool CellAsBoolean(int col, int row) const;

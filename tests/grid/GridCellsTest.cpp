@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/grid/NxBlockArray.h"
 #include "platform/grid/NxColumnClasses.h"
 #include "platform/grid/NxGrid.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FloatText.h"
 
 namespace {
 
@@ -150,6 +154,65 @@ TEST_F(GridCellsTest, RewrittenCellsReadBackTheirLastText) {
   for (int row = 0; row < rows; ++row) ASSERT_EQ(grid->Cells(kEid, row), textFor(row, 5)) << row;
 }
 
+// A column of many rows spreads its cells over several storage blocks;
+// texts of every size (empty, one- and two-byte lengths, longer than a
+// block's record) must read back in every row, also after rows are added
+// to a grid that already holds some and after the rows are cleared.
+TEST_F(GridCellsTest, CellsOfEverySizeReadBackAcrossAGrowingColumn) {
+  auto textFor = [](int row) {
+    const size_t sizes[] = {0, 1, 127, 128, 300, 4096, 4097, 20000};
+    const size_t size = sizes[static_cast<size_t>(row) % std::size(sizes)];
+    std::string text(size, static_cast<char>('a' + row % 26));
+    return size < 6 ? text : std::to_string(row) + text.substr(std::to_string(row).size());
+  };
+  grid->ClearRows();
+  const int rows = 9000;
+  for (int round = 0; round < 2; ++round) {
+    for (int row = 0; row < rows; ++row) {
+      grid->AddRow(1);
+      grid->SetCells(kEid, grid->RowCount() - 1, textFor(row));
+    }
+    ASSERT_EQ(grid->RowCount(), rows * (round + 1));
+    for (int row = 0; row < grid->RowCount(); ++row)
+      ASSERT_EQ(grid->Cells(kEid, row), textFor(row % rows)) << row;
+    EXPECT_EQ(grid->Cells(kChk, grid->RowCount() - 1), "");
+  }
+  // Long texts replaced by short ones and the other way round.
+  for (int row = 0; row < grid->RowCount(); ++row) grid->SetCells(kEid, row, textFor(row + 5));
+  for (int row = 0; row < grid->RowCount(); ++row)
+    ASSERT_EQ(grid->Cells(kEid, row), textFor(row + 5)) << row;
+  grid->ClearRows();
+  grid->AddRow(rows);
+  for (int row = 0; row < rows; row += 997) EXPECT_EQ(grid->Cells(kEid, row), "") << row;
+}
+
+// A cell set from a value holds the very text that value's FloatToStr gives,
+// so its number and its money are what they were when set as text.
+TEST_F(GridCellsTest, ACellSetFromANumberHoldsThatNumbersText) {
+  struct Case {
+    double value;
+    std::string text;
+    Currency money;
+  };
+  const std::vector<Case> cases = {
+      {1234.5678, "1234.5678", Currency::FromRaw(12345678)},
+      {-0.0001, "-0.0001", Currency::FromRaw(-1)},
+      {98765432.1234, "98765432.1234", Currency::FromRaw(987654321234)},
+      {0.1 + 0.2, "0.3", Currency::FromRaw(3000)},
+      {0, "0", Currency()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (int col : {kEid, kMoney}) {
+      grid->SetCellAsFloat(col, 1, c.value);
+      EXPECT_EQ(grid->Cells(col, 1), c.text);
+      EXPECT_EQ(grid->CellAsFloat(col, 1), StrToFloat(c.text));
+      EXPECT_EQ(StrToCurr(grid->Cells(col, 1)), c.money);
+    }
+  }
+  EXPECT_EQ(grid->DisplayText(kMoney, 1), "0.00");
+}
+
 TEST_F(GridCellsTest, ColumnsAreFoundByNameWithoutRegardToCase) {
   EXPECT_EQ(grid->Columns().ColumnByName("BUDGMONEY"), grid->Columns().Item(kMoney));
   EXPECT_EQ(grid->Columns().ColumnByName("Eid")->Position(), kEid);
@@ -181,6 +244,22 @@ TEST(NumberColumnTest, AMaskTheFormatterCannotApplyIsRefused) {
   EXPECT_THROW(column->SetFormatMask("yyyy-mm-dd"), EConvertError);
   EXPECT_EQ(column->FormatMask(), "#,##0.00");
   EXPECT_EQ(column->Alignment(), taRightJustify);
+}
+
+// Rows dropped from the end (a failed AddRow goes back this way) and added
+// again come back empty, also inside a block that kept its other items.
+TEST(BlockArrayTest, ItemsGrownAgainAfterAShrinkAreZero) {
+  TNxBlockArray<uint32_t, 4> items;
+  items.Resize(40);
+  for (size_t i = 0; i < items.Size(); ++i) items[i] = static_cast<uint32_t>(i + 1);
+  for (size_t keep : {size_t{37}, size_t{20}, size_t{16}, size_t{3}}) {
+    SCOPED_TRACE(keep);
+    items.Resize(keep);
+    items.ShrinkToFit();
+    items.Resize(40);
+    for (size_t i = 0; i < 40; ++i) ASSERT_EQ(items[i], i < keep ? i + 1 : 0) << i;
+    for (size_t i = keep; i < 40; ++i) items[i] = static_cast<uint32_t>(i + 1);
+  }
 }
 
 }  // namespace
