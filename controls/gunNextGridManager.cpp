@@ -10,7 +10,6 @@
 #include "platform/grid/NxColumnClasses.h"
 #include "platform/grid/NxGrid.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FloatText.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/Text.h"
 #include "platform/vcl/Application.h"
@@ -75,6 +74,22 @@ class TGridUpdate {
  private:
   TNextGrid& grid_;
 };
+
+// Puts the field's current value in the cell with the text AsString gives,
+// without a string of its own: a text straight from the row, a
+// floating-point number formatted by the grid.
+void PutField(TNextGrid& grid, int col, int row, const TField& field) {
+  switch (field.Kind()) {
+    case TCellKind::Text:
+      grid.SetCells(col, row, field.TextView());
+      return;
+    case TCellKind::Float:
+      grid.SetCellAsFloat(col, row, field.AsFloat());
+      return;
+    default:
+      grid.SetCells(col, row, field.AsString());
+  }
+}
 
 // Closes the opened query however the load is left; the handle frees it.
 class TQueryClose {
@@ -214,7 +229,7 @@ TNextGridManager::TFillResult TNextGridManager::FillRows(TNextGrid& Grid, TDataS
     const int row = rowNo++;
     if (streamed) Grid.AddRow(1);
     for (int c = 0; c < valueColumns; ++c)
-      if (fields[c]) Grid.SetCells(c, row, fields[c]->AsString());
+      if (fields[c]) PutField(Grid, c, row, *fields[c]);
     if (AddRowNumber && columns > 0) Grid.SetCells(columns - 1, row, IntToStr(rowNo));
     if (OnLoadRow) OnLoadRow(this, Query.Fields(), rowNo, recordCount);
     // A row that cannot be read fails the load as a statement that cannot
@@ -248,7 +263,7 @@ void TNextGridManager::AddTotalRow(TNextGrid& Grid, bool HalveTotals) {
       double sum = 0;
       for (int r = 0; r < dataRows; ++r) sum += Grid.CellAsFloat(c, r);
       if (HalveTotals) sum /= 2;
-      Grid.SetCells(c, dataRows, FloatToStr(sum));
+      Grid.SetCellAsFloat(c, dataRows, sum);
     } else if (!captionWritten && definition.xcFieldDataType == fdkText &&
                definition.xcFieldType == kFieldShown) {
       Grid.SetCells(c, dataRows, kTotalCaption);

@@ -36,6 +36,16 @@ std::string TField::AsString() const {
   return {};
 }
 
+TCellKind TField::Kind() const {
+  const TDbCell* cell = Cell();
+  return cell ? cell->kind : TCellKind::Null;
+}
+
+std::string_view TField::TextView() const {
+  const TDbCell* cell = Cell();
+  return cell && cell->kind == TCellKind::Text ? Text(*cell) : std::string_view();
+}
+
 int TField::AsInteger() const {
   const TDbCell* cell = Cell();
   if (!cell || cell->kind == TCellKind::Null) return 0;

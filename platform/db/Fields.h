@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/RecordBuffer.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"
 
 class TDataSet;
-struct TDbCell;
 
 class TField {
  public:
@@ -24,6 +24,11 @@ class TField {
   // one raises EDatabaseError. Null reads as "", 0 and False.
   bool IsNull() const;
   std::string AsString() const;
+  // How the engine gave the current value (Null for an empty dataset).
+  TCellKind Kind() const;
+  // A text value as it lies in the row, not copied: valid until the dataset
+  // moves or closes. Empty for a value that is no text.
+  std::string_view TextView() const;
   // Text that is no number raises EConvertError; floats round half to even.
   int AsInteger() const;
   double AsFloat() const;
