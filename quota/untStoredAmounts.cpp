@@ -14,28 +14,26 @@ TARQuery* Open(const std::string& sql, IARQueryPtr& query) {
 
 bool ReadQuotaAmounts(int Year, const std::string& BType, const TQuotaKey& Key,
                       TQuotaAmounts& Amounts) {
-  // The quota's row with each of its divisions beside it (one row with no
-  // division when it has none), on the two tables' keys: far less for the
-  // engine to prepare and run than the quota view, and the same amounts.
-  IARQueryPtr query;
-  TARQuery* rows = Open(
-      " select q.budgmoney as quotamoney,v.budgMoney as dividmoney from busibudget q"
-      " left join busibudgetDivid v on (v.DataYear=q.datayear and v.BType=q.btype"
-      " and v.Eid=q.eid and v.Bid=q.bid and v.Iid=q.iid and v.BKid=q.bkid and v.IPid=q.ipid"
-      " and v.Mid=q.mid and v.IsSecret=q.issecret) where q.datayear=" +
-          IntToStr(Year) + AndEquals("q.btype", BType) + AndEquals("q.eid", Key.Eid) +
-          AndEquals("q.bid", Key.Bid) + AndEquals("q.iid", Key.Iid) +
-          AndEquals("q.bkid", Key.BKid) + AndEquals("q.ipid", Key.IPid) +
-          AndEquals("q.mid", Key.Mid) + AndEquals("q.issecret", Key.IsSecret),
-      query);
-  if (rows->IsEmpty()) return false;
+  // The quota's row, then its divisions, each on its table's key: far less
+  // for the engine to prepare and run than the quota view, with the same
+  // amounts. Both tables name the key's columns alike.
+  const std::string where =
+      " where datayear=" + IntToStr(Year) + AndEquals("btype", BType) + AndEquals("eid", Key.Eid) +
+      AndEquals("bid", Key.Bid) + AndEquals("iid", Key.Iid) + AndEquals("bkid", Key.BKid) +
+      AndEquals("ipid", Key.IPid) + AndEquals("mid", Key.Mid) + AndEquals("issecret", Key.IsSecret);
+  IARQueryPtr quota;
+  TARQuery* quotaRows = Open(" select budgmoney from busibudget" + where, quota);
+  if (quotaRows->IsEmpty()) return false;
+  quotaRows->First();
   // Each amount is taken to 1/10000 on its own and the exact figures added,
   // as the view adds them; a null amount counts as nothing.
-  rows->First();
-  Amounts.Budg = rows->FieldByName("quotamoney")->AsCurrency();
+  Amounts.Budg = quotaRows->FieldByName("budgmoney")->AsCurrency();
+  IARQueryPtr divids;
+  TARQuery* dividRows = Open(" select budgmoney from busibudgetDivid" + where, divids);
   Amounts.Split = Currency();
-  const TField* divid = rows->FieldByName("dividmoney");
-  for (; !rows->Eof(); rows->Next()) Amounts.Split += divid->AsCurrency();
+  const TField* amount = dividRows->FieldByName("budgmoney");
+  for (dividRows->First(); !dividRows->Eof(); dividRows->Next())
+    Amounts.Split += amount->AsCurrency();
   Amounts.Spare = Amounts.Budg - Amounts.Split;
   return true;
 }
