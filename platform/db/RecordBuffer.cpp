@@ -45,22 +45,26 @@ void TRecordBuffer::AppendRow(sqlite3_stmt* stmt) {
 }
 
 void TRecordBuffer::AppendCell(sqlite3_stmt* stmt, int column) {
+  // Rows are read under the engine's connection lock, so the column's value
+  // may be read directly: one locked call per cell instead of one for its
+  // type and one for each part of it.
+  sqlite3_value* value = sqlite3_column_value(stmt, column);
   TDbCell cell{};
-  switch (sqlite3_column_type(stmt, column)) {
+  switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
       cell.kind = TCellKind::Integer;
-      cell.integer = sqlite3_column_int64(stmt, column);
+      cell.integer = sqlite3_value_int64(value);
       break;
     case SQLITE_FLOAT:
       cell.kind = TCellKind::Float;
-      cell.real = sqlite3_column_double(stmt, column);
+      cell.real = sqlite3_value_double(value);
       break;
     case SQLITE_NULL:
       cell.kind = TCellKind::Null;
       break;
     default: {  // text, and blobs kept as their bytes
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-      const int length = sqlite3_column_bytes(stmt, column);
+      const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+      const int length = sqlite3_value_bytes(value);
       cell.kind = TCellKind::Text;
       cell.textOffset = texts_.size();
       cell.textLength = static_cast<uint32_t>(length);

@@ -40,16 +40,28 @@ class TNxBlockArray {
   // the array keeps its items and size. Shrinking never fails and gives
   // back the blocks no longer used.
   void Resize(size_t count) {
-    if (count > size_) {
-      Reserve(count);
-      for (size_t i = size_; i < count;) {
-        const size_t run = std::min(count - i, kBlockItems - (i & kMask));
-        std::memset(static_cast<void*>(Data(i)), 0, run * sizeof(T));
-        i += run;
-      }
-    } else {
+    if (count <= size_) {
       DropBlocksPast(count);
+      size_ = count;
+      return;
     }
+    if (count == size_ + 1 && count <= Capacity()) {  // a row at a time, as a load adds them
+      (*this)[size_++] = T{};
+      return;
+    }
+    const size_t first = size_;
+    Grow(count);
+    for (size_t i = first; i < count;) {
+      const size_t run = std::min(count - i, kBlockItems - (i & kMask));
+      std::fill_n(Data(i), run, T{});
+      i += run;
+    }
+  }
+
+  // Grows to count items and leaves the new ones unset, for a caller that
+  // writes them at once; fails as Resize does.
+  void Grow(size_t count) {
+    if (count > Capacity()) Reserve(count);
     size_ = count;
   }
 

@@ -43,6 +43,10 @@ std::string_view ReadRecord(const char* at) {
 
 void TNxColumnCells::Resize(int rows) {
   const size_t count = Index(rows);
+  if (count >= slots_.Size()) {
+    slots_.Resize(count);
+    return;
+  }
   for (size_t row = count; row < slots_.Size(); ++row) garbage_ += RecordSize(slots_[row]);
   std::erase_if(longTexts_, [rows](const auto& text) { return text.first >= rows; });
   std::erase_if(colors_, [rows](const auto& color) { return color.first >= rows; });
@@ -77,7 +81,7 @@ uint32_t TNxColumnCells::Append(TArena& arena, std::string_view text) {
   if (blockRoom < record) offset += blockRoom;
   if (offset + record > kLongSlot)
     throw EOutOfResources("Grid column holds more text than it can address");
-  arena.Resize(offset + record);
+  arena.Grow(offset + record);
   WriteRecord(arena.Data(offset), text);
   return static_cast<uint32_t>(offset);
 }

@@ -49,13 +49,23 @@ TFloatText::TFloatText(double value) {
     Append("0");
     return;
   }
-  // "d.dddddddddddddde±XX": the value rounded to 15 significant digits,
+  // "d.ddde±XX": the shortest digits that read back as the value. When
+  // they are at most 15 and the value has full precision (is no subnormal),
+  // no other 15-digit decimal lies as near the value, so they are the value
+  // rounded to 15 digits; otherwise the value is rounded to 15 digits
   // exactly as printf's "%.14e" rounds it.
-  char scientific[32];
-  const auto result = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                    std::chars_format::scientific, kPrecision - 1);
-  const std::string_view text(scientific, static_cast<size_t>(result.ptr - scientific));
-  const size_t e = text.find('e');
+  char scientific[40];
+  const double magnitude = std::fabs(value);
+  auto result = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                              std::chars_format::scientific);
+  std::string_view text(scientific, static_cast<size_t>(result.ptr - scientific));
+  size_t e = text.find('e');
+  if (e > kPrecision + 1 || !std::isnormal(value)) {
+    result = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                           std::chars_format::scientific, kPrecision - 1);
+    text = std::string_view(scientific, static_cast<size_t>(result.ptr - scientific));
+    e = text.find('e');
+  }
   char digits[kPrecision];
   size_t count = 0;
   for (char c : text.substr(0, e))
