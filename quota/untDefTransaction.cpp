@@ -20,17 +20,17 @@ TDefTransResult RunDefTransaction(const std::function<bool()>& Writes) {
   ClearLastDefFailure();
   std::exception_ptr raised;
   try {
-    if (!BeginDefTrans()) return {TDefTransOutcome::NotStarted};
+    if (!BeginDefTrans()) return {.Outcome = TDefTransOutcome::NotStarted};
     // Rolls back whenever this block is left without its commit.
     const TDefTransGuard transaction;
     if (Writes()) {
       CommitDefTrans();
-      return {TDefTransOutcome::Committed};
+      return {.Outcome = TDefTransOutcome::Committed};
     }
   } catch (const EWritesRefused& refused) {
-    return {TDefTransOutcome::Refused, TDbFailure::Other, refused.Message()};
+    return {.Outcome = TDefTransOutcome::Refused, .Refusal = refused.Message()};
   } catch (...) {
     raised = std::current_exception();
   }
-  return {TDefTransOutcome::Failed, FailureOfGroup(raised)};
+  return {.Outcome = TDefTransOutcome::Failed, .Failure = FailureOfGroup(raised)};
 }

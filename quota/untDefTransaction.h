@@ -26,12 +26,12 @@ enum class TDefTransOutcome {
 };
 
 struct TDefTransResult {
-  TDefTransOutcome Outcome;
+  TDefTransOutcome Outcome = TDefTransOutcome::NotStarted;
   // For Failed: what the database said, Other when the failure was not the
   // engine's (a writer's own refusal, a cell that is no number...).
   TDbFailure Failure = TDbFailure::Other;
   // For Refused: the reason the writes gave.
-  std::string Refusal;
+  std::string Refusal{};
 };
 
 // Writes gives False for a failure it has found itself; an exception from it

@@ -65,7 +65,9 @@ void RunFailing(const TSweepAction& action, const TCountedRun& counted, const ch
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back().Caption, "Ostervale 7.1-错误提示");
   EXPECT_TRUE(StartsWith(shown.back().Text, action.Failure)) << shown.back().Text;
-  if (Reason) EXPECT_TRUE(EndsWith(shown.back().Text, Reason)) << shown.back().Text;
+  if (Reason) {
+    EXPECT_TRUE(EndsWith(shown.back().Text, Reason)) << shown.back().Text;
+  }
   // The refresh reads the quotas after the transaction ended.
   const auto end = std::find_if(ran.rbegin(), ran.rend(), [](const std::string& sql) {
     return sql == "ROLLBACK" || sql == "COMMIT";
