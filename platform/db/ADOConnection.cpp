@@ -8,6 +8,13 @@
 
 QS_IMPLEMENT_COMPONENT(TADOConnection, TComponent, {})
 
+namespace {
+// The engine reads the database file through a memory map of up to this
+// size instead of a system call and a copy per page, which is most of the
+// cost of a statement that reads a whole budget year.
+constexpr const char* kMemoryMapSql = "pragma mmap_size=1073741824";
+}  // namespace
+
 TADOConnection::TADOConnection(TComponent* owner) : TComponent(owner) {}
 
 TADOConnection::~TADOConnection() { Close(); }
@@ -42,6 +49,7 @@ void TADOConnection::Open() {
     throw EDatabaseError("Cannot open the database '" + source + "': " + text, rc & 0xff);
   }
   sqlite3_busy_timeout(db, busyTimeoutMs_);
+  sqlite3_exec(db, kMemoryMapSql, nullptr, nullptr, nullptr);
   db_ = db;
 }
 
