@@ -104,6 +104,14 @@ CREATE TABLE IF NOT EXISTS busibudget (
   UNIQUE (datayear, btype, eid, bid, iid, bkid, ipid, mid, issecret)
 );
 
+-- The quota view's rows of a year and figure type in the order the quota
+-- grid lists them (subject, fund, budget source, expenditure class), with
+-- every column the view reads: the whole year's list is read off this index
+-- without a visit to the table per quota and without sorting the year.
+CREATE INDEX IF NOT EXISTS ixBusiBudgetQuotaList
+  ON busibudget (datayear, btype, bid, mid, bkid, ipid, eid, iid, issecret, burid,
+                 budgmoney, duemoney, dividunits, BudgId);
+
 -- Divisions: a quota's share for one payment method (Pid "10", "20", "31").
 -- BudgId holds a whole number as text, unique within a year; the next one
 -- is the year's largest plus one.

@@ -142,7 +142,9 @@ TEST_F(QuotaViewTest, AnOlderDatabaseGetsTheSumsOfItsQuotasAndTheViewThatReadsTh
   // The quota table and view as they were before the sums were kept.
   for (const std::string& trigger : Rows("select name from sqlite_master where type='trigger'"))
     Exec("drop trigger " + trigger);
-  Exec("drop view vwBalaPidBudgetName; alter table busibudget drop column dividunits");
+  Exec(
+      "drop view vwBalaPidBudgetName; drop index ixBusiBudgetQuotaList;"
+      " alter table busibudget drop column dividunits");
   const std::vector<std::string> made = CompleteHostSchema(db);
   ASSERT_FALSE(made.empty());
   EXPECT_EQ(made.front(), "busibudget.dividunits");
