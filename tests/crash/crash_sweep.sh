@@ -8,6 +8,9 @@ set -uo pipefail
 driver="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The driver makes its scratch database in the temporary folder; a killed
+# driver cannot remove it, so that folder is the sweep's own.
+export TMPDIR="$work"
 
 "$driver" prepare "$work/base.db" || { echo "cannot prepare the fixture"; exit 1; }
 cp "$work/base.db" "$work/done.db"

@@ -11,15 +11,21 @@
 #include "shell/untPlugInEntry.h"
 
 namespace {
+// The database and the rollback journal that the engine leaves beside it
+// when a transaction did not end (a failed write, a killed program).
+void RemoveDatabaseFiles(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  std::filesystem::remove(path + "-journal", ignored);
+}
+
 std::string FreshPath() {
   static std::atomic<int> counter{0};
   const auto name = "qs-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db";
   const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
   // Process ids come round again: a file that a killed test program left
   // under this name must not lend the new database its rows.
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  std::filesystem::remove(path.string() + "-journal", ignored);
+  RemoveDatabaseFiles(path.string());
   return path.string();
 }
 
@@ -51,9 +57,7 @@ TTestDatabase::TTestDatabase(const std::string& provider, const std::string& exi
 TTestDatabase::~TTestDatabase() {
   HostContext = savedContext_;
   manager_.reset();
-  if (!ownsFile_) return;
-  std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
+  if (ownsFile_) RemoveDatabaseFiles(path_);
 }
 
 std::string TTestDatabase::ConnectionString(const std::string& provider) const {

@@ -1,6 +1,7 @@
 // A fresh SQLite database file with the host schema per test, opened as the
 // connection "Def" of a connection manager that a test host context points
-// at. The previous HostContext is restored and the file removed afterwards.
+// at. The previous HostContext is restored and the file and its journal
+// removed afterwards.
 #pragma once
 
 #include <string>
