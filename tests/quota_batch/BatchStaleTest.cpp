@@ -1,10 +1,10 @@
 // A batch divides the remaining amounts the grid showed or nothing: another
 // user's division of a ticked quota since the refresh, committed before the
 // batch or while it waits for the write lock, refuses the whole batch.
-#include <chrono>
 #include <thread>
 
 #include "quota_batch/BatchFixture.h"
+#include "support/BusyWatch.h"
 #include "support/TestOtherUser.h"
 
 namespace {
@@ -54,14 +54,17 @@ TEST_F(StaleBatchTest, BatchWaitingForAnotherUsersWritesFindsThem) {
   ReadyThreeQuotas();
   other.Def()->BeginTrans();
   other.Def()->Execute(StoreDividSql(Quota(2, "2"), "50", "20", "1"));
-  std::thread commitLater([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  TBusyWatch batchWaits(*host.Database().Def());
+  bool waited = false;
+  std::thread commitWhenWaiting([&] {
+    waited = batchWaits.WaitForBusy();
     other.Def()->CommitTrans();
   });
 
   ClickBatch();
-  commitLater.join();
+  commitWhenWaiting.join();
 
+  EXPECT_TRUE(waited) << "the batch never waited for the other user's lock";
   ExpectRefused({"50|P02|20|10000"});
 }
 }  // namespace
