@@ -71,6 +71,8 @@ class TbfrmDividEdit : public TfrmBsDialog {
   // longer those the dialog read, nothing is written: the user is told and
   // the dialog closes, so that the window shows the quota as it is now.
   bool SaveDivids();
+  // Whether a save has told the user that the database file is damaged.
+  bool DamageTold() const { return FDamageTold; }
   // Copies the quota's key, amount and year into the division row.
   static void CopyBudgetToDivid(const TBudget& Budget, TBudgetDivid& Divid);
 
@@ -161,6 +163,7 @@ class TbfrmDividEdit : public TfrmBsDialog {
   // read and matched; otherwise nothing is saved.
   TStoredDivids FStoredDivids;
   bool FDividsLoaded = false;
+  bool FDamageTold = false;
   // The amount box whose negative amount leaving it has just reported, while
   // the focus went from it straight to 保存: a press of 保存 moves the focus
   // there first, and its check does not report the same amount twice.

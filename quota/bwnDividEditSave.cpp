@@ -167,6 +167,7 @@ bool TbfrmDividEdit::SaveDivids() {
       break;
     case TDefTransOutcome::Failed:
       Warn(WithDbFailureText("指标划分失败！", save.Failure));
+      if (save.Failure == TDbFailure::Corrupt) FDamageTold = true;
       break;
   }
   return false;

@@ -130,6 +130,7 @@ void TbfrmQuotaScoper::ShowDividEdit() {
                   IsBureauMode() ? cell("burname") : "");
   dialog->SetCaption(cobBType->Text() + "支付范围划分");
   dialog->ShowModal();
+  FDamageTold = dialog->DamageTold();
 }
 
 void TbfrmQuotaScoper::tbtnQuashClick(TObject*) {

@@ -114,10 +114,11 @@ void TActionWorld::Revoke() {
   window_->tbtnQuash->UserClick();
 }
 
-void TActionWorld::Save(const std::string& acc) {
-  host.Backend().PushModalDriver([acc](TCustomForm& form) {
+void TActionWorld::Save(const std::string& acc, const std::function<void()>& meanwhile) {
+  host.Backend().PushModalDriver([acc, meanwhile](TCustomForm& form) {
     auto* dialog = ObjectAs<TbfrmDividEdit>(&form);
     ASSERT_NE(dialog, nullptr);
+    if (meanwhile) meanwhile();
     dialog->UserFocus(dialog->pbnCurAccMoney);
     dialog->pbnCurAccMoney->UserType(acc);
     dialog->btnOk->UserClick();

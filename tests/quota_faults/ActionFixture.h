@@ -53,11 +53,13 @@ class TActionWorld {
   // or OK. The save opens the dialog for the selected quota, types the
   // authorised amount (the direct one follows it), presses 保存 and closes
   // the dialog when it stays open, as the user does after a failure.
+  // `meanwhile` runs once the dialog is shown, before the typing: what
+  // happens to the database while the user has the dialog open.
   // The batch chooses the mode (and percentage), ticks every quota and
   // starts.
   void Batch(const std::string& mode, const std::string& accPercent = "");
   void Revoke();
-  void Save(const std::string& acc);
+  void Save(const std::string& acc, const std::function<void()>& meanwhile = {});
   // Deletes the selected quota's division with that id.
   void DeleteDivid(const std::string& budgId);
 

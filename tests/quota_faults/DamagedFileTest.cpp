@@ -207,4 +207,20 @@ TEST_F(DamagedFileTest, AnActionThatMeetsTheDamageSaysSoOnce) {
   EXPECT_EQ(shown[1].Text, std::string("撤销失败！\n") + SDbCorrupt);
   EXPECT_EQ(shown[1].Caption, "Ostervale 7.1-错误提示");
 }
+
+// The damage comes while the user has the division dialog open: its save
+// says so, and the refresh after it does not say it again.
+TEST_F(DamagedFileTest, ASaveThatMeetsTheDamageSaysSoOnce) {
+  StoreQuotas();
+  OpenWindow();
+  SelectQuota("P03");
+  TakeMessages();
+
+  Save("1", [this] { DamagePage("busibudget"); });
+
+  const std::vector<TShownMessageBox> shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text, std::string("指标划分失败！\n") + SDbCorrupt);
+  EXPECT_EQ(shown[0].Caption, "Ostervale 7.1-错误提示");
+}
 }  // namespace
