@@ -13,8 +13,5 @@ std::string StoredDividsSql(int Year, const std::string& BType, const TBudget& Q
 }
 
 std::string QuashDividsSql(int Year, const std::string& BType, const TQuotaKey& Key) {
-  return " delete from busibudgetDivid where datayear=" + IntToStr(Year) +
-         AndEquals("eid", Key.Eid) + AndEquals("bid", Key.Bid) + AndEquals("iid", Key.Iid) +
-         AndEquals("bkid", Key.BKid) + AndEquals("mid", Key.Mid) + AndEquals("ipid", Key.IPid) +
-         AndEquals("issecret", Key.IsSecret) + AndEquals("BType", BType);
+  return " delete from busibudgetDivid" + QuotaKeyWhere(Year, BType, Key);
 }

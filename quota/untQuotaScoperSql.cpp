@@ -24,6 +24,13 @@ std::string EqualsWhenGiven(const char* column, const std::string& code) {
 }
 }  // namespace
 
+std::string QuotaKeyWhere(int Year, const std::string& BType, const TQuotaKey& Key) {
+  return " where datayear=" + IntToStr(Year) + AndEquals("eid", Key.Eid) +
+         AndEquals("bid", Key.Bid) + AndEquals("iid", Key.Iid) + AndEquals("bkid", Key.BKid) +
+         AndEquals("mid", Key.Mid) + AndEquals("ipid", Key.IPid) +
+         AndEquals("issecret", Key.IsSecret) + AndEquals("BType", BType);
+}
+
 std::string BudgetGridSql(const TBudgetQueryFilter& Filter) {
   // Outside bureau mode the view need not have the bureau columns.
   const char* bureau = Filter.BureauMode ? "burid,burname" : "'' as burid,'' as burname";
@@ -50,11 +57,8 @@ std::string DividGridSql(int Year, const std::string& BType, const TQuotaKey& Ke
   return "select 0 as chk,btype,budgid,eid,ecode,ename,bid,bname,iid,iname,mid,mname,bkid,"
          "bkname,pid,pname,ipid,ipname,budgmoney,inputdate,"
          "(select username from sysuser where sysuser.userid=vwBudgetDivid.userid) as username,"
-         "issecret,secret,'' as NumId from vwBudgetDivid where datayear=" +
-         IntToStr(Year) + AndEquals("eid", Key.Eid) + AndEquals("bid", Key.Bid) +
-         AndEquals("Iid", Key.Iid) + AndEquals("bkid", Key.BKid) + AndEquals("mid", Key.Mid) +
-         AndEquals("ipid", Key.IPid) + AndEquals("issecret", Key.IsSecret) +
-         AndEquals("BType", BType) + " order by eid,bid,mid,BKid,pid,ipid";
+         "issecret,secret,'' as NumId from vwBudgetDivid" +
+         QuotaKeyWhere(Year, BType, Key) + " order by eid,bid,mid,BKid,pid,ipid";
 }
 
 std::string DeptTreeSql(TAdoConn& Conn, const std::string& Prefix) {

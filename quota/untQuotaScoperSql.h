@@ -42,12 +42,19 @@ struct TQuotaKey {
   std::string IsSecret;
 };
 
+// " where datayear=<Year> and eid=... and bid=... and iid=... and bkid=...
+// and mid=... and ipid=... and issecret=... and BType=<BType>": the rows of
+// the quota with that key, every key column compared exactly (the empty
+// text included). The quota table, the division table and the division
+// view name these columns alike.
+std::string QuotaKeyWhere(int Year, const std::string& BType, const TQuotaKey& Key);
+
 // The quota grid's statement on vwBalaPidBudgetName, with the quota's
 // bureau (burid, burname) for the actions of bureau mode; outside it,
 // empty texts under those names.
 std::string BudgetGridSql(const TBudgetQueryFilter& Filter);
 // The division grid's statement on vwBudgetDivid: the divisions of one
-// quota, every key column compared exactly (the empty text included).
+// quota.
 std::string DividGridSql(int Year, const std::string& BType, const TQuotaKey& Key);
 // The unit tree's source on pubdept: the units in use whose code begins
 // with Prefix, each with its text tname ("eid ename") joined in the

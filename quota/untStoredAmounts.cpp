@@ -16,11 +16,8 @@ bool ReadQuotaAmounts(int Year, const std::string& BType, const TQuotaKey& Key,
                       TQuotaAmounts& Amounts) {
   // The quota's row, then its divisions, each on its table's key: far less
   // for the engine to prepare and run than the quota view, with the same
-  // amounts. Both tables name the key's columns alike.
-  const std::string where =
-      " where datayear=" + IntToStr(Year) + AndEquals("btype", BType) + AndEquals("eid", Key.Eid) +
-      AndEquals("bid", Key.Bid) + AndEquals("iid", Key.Iid) + AndEquals("bkid", Key.BKid) +
-      AndEquals("ipid", Key.IPid) + AndEquals("mid", Key.Mid) + AndEquals("issecret", Key.IsSecret);
+  // amounts.
+  const std::string where = QuotaKeyWhere(Year, BType, Key);
   IARQueryPtr quota;
   TARQuery* quotaRows = Open(" select budgmoney from busibudget" + where, quota);
   if (quotaRows->IsEmpty()) return false;
