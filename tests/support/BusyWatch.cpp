@@ -16,7 +16,11 @@ TBusyWatch::TBusyWatch(TADOConnection& connection) : connection_(connection) {
   sqlite3_busy_handler(connection_.Handle(), &TBusyWatch::Wait, this);
 }
 
-TBusyWatch::~TBusyWatch() { sqlite3_busy_timeout(connection_.Handle(), connection_.BusyTimeout()); }
+// A connection opened again since has its busy timeout from the open.
+TBusyWatch::~TBusyWatch() {
+  if (connection_.Connected())
+    sqlite3_busy_timeout(connection_.Handle(), connection_.BusyTimeout());
+}
 
 int TBusyWatch::Wait(void* self, int tries) {
   auto* watch = static_cast<TBusyWatch*>(self);
