@@ -101,14 +101,6 @@ void BatchDividTest::ClickBatch() { window_->mitmAutoDivid->UserClick(); }
 
 void BatchDividTest::ClickBatchButton() { window_->tbtnAutoDivid->UserClick(); }
 
-std::vector<TShownMessageBox> BatchDividTest::TakeMessages() {
-  const auto& shown = host.Backend().MessageBoxes();
-  std::vector<TShownMessageBox> taken(shown.begin() + static_cast<long>(messagesSeen_),
-                                      shown.end());
-  messagesSeen_ = shown.size();
-  return taken;
-}
-
 std::vector<std::string> BatchDividTest::Divids() {
   return host.Database().Rows(
       "select BudgId,Iid,Pid,CAST(round(budgMoney*10000) AS INTEGER) from busibudgetDivid"

@@ -73,7 +73,7 @@ class BatchDividTest : public ::testing::Test {
   void ClickBatchButton();
 
   // The message boxes shown since the last call.
-  std::vector<TShownMessageBox> TakeMessages();
+  std::vector<TShownMessageBox> TakeMessages() { return host.TakeMessageBoxes(); }
   // The year's divisions as "budgid|iid|pid|amount in 1/10000 万元",
   // ordered by id as a number.
   std::vector<std::string> Divids();
@@ -85,5 +85,4 @@ class BatchDividTest : public ::testing::Test {
 
  private:
   TbfrmQuotaScoper* window_ = nullptr;
-  size_t messagesSeen_ = 0;
 };

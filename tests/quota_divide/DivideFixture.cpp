@@ -140,8 +140,7 @@ void DivideTest::ExpectDialog(TDialogDriver driver) {
 
 std::vector<std::string> DivideTest::TakeMessages() {
   std::vector<std::string> texts;
-  const auto& shown = host.Backend().MessageBoxes();
-  for (; messagesSeen_ < shown.size(); ++messagesSeen_) texts.push_back(shown[messagesSeen_].Text);
+  for (const TShownMessageBox& box : host.TakeMessageBoxes()) texts.push_back(box.Text);
   return texts;
 }
 

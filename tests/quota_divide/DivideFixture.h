@@ -73,9 +73,6 @@ class DivideTest : public ::testing::Test {
   // Started before the host and stopped after its windows are gone.
   TTestPlugIn plugIn{RegisterQuotaScoperForm};
   TTestHost host;
-
- private:
-  size_t messagesSeen_ = 0;
 };
 
 // What a user does in the dialog.

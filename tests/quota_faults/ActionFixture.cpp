@@ -140,14 +140,6 @@ void TActionWorld::DeleteDivid(const std::string& budgId) {
   window_->tbtnDel->UserClick();
 }
 
-std::vector<TShownMessageBox> TActionWorld::TakeMessages() {
-  const auto& shown = host.Backend().MessageBoxes();
-  std::vector<TShownMessageBox> taken(shown.begin() + static_cast<long>(messagesSeen_),
-                                      shown.end());
-  messagesSeen_ = shown.size();
-  return taken;
-}
-
 std::vector<std::string> TActionWorld::Snapshot() {
   std::vector<std::string> state;
   for (const std::string& table :

@@ -64,7 +64,7 @@ class TActionWorld {
   void DeleteDivid(const std::string& budgId);
 
   // The message boxes shown since the last call.
-  std::vector<TShownMessageBox> TakeMessages();
+  std::vector<TShownMessageBox> TakeMessages() { return host.TakeMessageBoxes(); }
   // Every row of every table, each as "table|column values...", in table and
   // row order: the whole stored state.
   std::vector<std::string> Snapshot();
@@ -76,7 +76,6 @@ class TActionWorld {
 
  private:
   TbfrmQuotaScoper* window_ = nullptr;
-  size_t messagesSeen_ = 0;
 };
 
 // One world per test.

@@ -47,6 +47,14 @@ TTestHost::~TTestHost() {
 
 int32_t TTestHost::Show(const char* className) { return ShowPlugInWindow(className, &callRecord_); }
 
+std::vector<TShownMessageBox> TTestHost::TakeMessageBoxes() {
+  const std::vector<TShownMessageBox>& shown = backend_->MessageBoxes();
+  std::vector<TShownMessageBox> taken(shown.begin() + static_cast<long>(messageBoxesTaken_),
+                                      shown.end());
+  messageBoxesTaken_ = shown.size();
+  return taken;
+}
+
 TCustomForm* TTestHost::Window(const std::string& className) const {
   for (int i = 0; i < application_->ComponentCount(); ++i) {
     TComponent* owned = application_->Components(i);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "TestDatabase.h"
 #include "TestHostItemList.h"
@@ -51,6 +52,8 @@ class TTestHost {
   TScreen* HostScreen() const { return screen_; }
   // The scripted answers and what was shown.
   THeadlessBackend& Backend() const { return *backend_; }
+  // The message boxes shown since the last call.
+  std::vector<TShownMessageBox> TakeMessageBoxes();
   TTestHostNotify& Notify() { return notify_; }
   TPlugInInfo& Info() { return info_; }
   // Item 0 user id, item 7 bureau id.
@@ -67,6 +70,7 @@ class TTestHost {
   TTestDatabase database_;
   TApplication* application_;
   THeadlessBackend* backend_;
+  size_t messageBoxesTaken_ = 0;
   TScreen* screen_;
   TApplication* savedApplication_;
   TScreen* savedScreen_;
