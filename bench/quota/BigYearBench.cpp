@@ -50,21 +50,22 @@ struct TTimed {
   double bare = 0;
 };
 
-// Runs an action with the statements it ran recorded, then those bare.
+// Runs an action with the statements it ran recorded, then those bare; the
+// action's time is the iteration's, and both times are added to `total`.
 template <typename Action>
-TTimed Time(TTestHost& host, Action action) {
-  sqlite3* db = host.Database().Def()->Handle();
-  TTimed timed;
+void TimeIteration(benchmark::State& state, TTestHost& host, TTimed& total, Action action) {
   std::vector<std::string> statements;
+  double seconds = 0;
   {
     const TStatementTrace trace(host.Database().Def());
     const auto start = TClock::now();
     action();
-    timed.seconds = std::chrono::duration<double>(TClock::now() - start).count();
+    seconds = std::chrono::duration<double>(TClock::now() - start).count();
     statements = trace.Statements();
   }
-  timed.bare = RunBare(db, statements);
-  return timed;
+  state.SetIterationTime(seconds);
+  total.seconds += seconds;
+  total.bare += RunBare(host.Database().Def()->Handle(), statements);
 }
 
 void Report(benchmark::State& state, const TTimed& total, int rows) {
@@ -73,6 +74,11 @@ void Report(benchmark::State& state, const TTimed& total, int rows) {
   state.counters["bare_sql_ms"] = total.bare / n * 1000;
   state.counters["action_over_bare"] = total.seconds / total.bare;
   state.counters["rows"] = rows;
+}
+
+// The sizes S and M, each benchmark timed by its own clock in milliseconds.
+void AtYearSizes(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("quotas")->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 TTreeNode* NodeOf(TbfrmQuotaScoper& window, const std::string& code) {
@@ -92,20 +98,11 @@ void BM_Start(benchmark::State& state) {
       year.Host().ProcessMessages();
       state.ResumeTiming();
     }
-    const TTimed timed = Time(year.Host(), [&] { year.Host().Show("TbfrmQuotaScoper"); });
-    state.SetIterationTime(timed.seconds);
-    total.seconds += timed.seconds;
-    total.bare += timed.bare;
+    TimeIteration(state, year.Host(), total, [&] { year.Host().Show("TbfrmQuotaScoper"); });
   }
   Report(state, total, year.Window()->trvList->Items()->Count());
 }
-BENCHMARK(BM_Start)
-    ->ArgName("quotas")
-    ->Arg(10000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start)->Apply(AtYearSizes)->Iterations(3);
 
 // Selects `code` (the top node when empty) after a small unit, and times
 // the selection.
@@ -121,31 +118,16 @@ void SelectAndTime(benchmark::State& state, const std::string& code) {
   TTimed total;
   for (auto _ : state) {
     window.trvList->UserSelect(other);
-    const TTimed timed = Time(year.Host(), [&] { window.trvList->UserSelect(target); });
-    state.SetIterationTime(timed.seconds);
-    total.seconds += timed.seconds;
-    total.bare += timed.bare;
+    TimeIteration(state, year.Host(), total, [&] { window.trvList->UserSelect(target); });
   }
   Report(state, total, window.dtbBudget->RowCount());
 }
 
 void BM_RefreshTopNode(benchmark::State& state) { SelectAndTime(state, ""); }
-BENCHMARK(BM_RefreshTopNode)
-    ->ArgName("quotas")
-    ->Arg(10000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshTopNode)->Apply(AtYearSizes)->Iterations(3);
 
 void BM_DepartmentGrid(benchmark::State& state) { SelectAndTime(state, "002"); }
-BENCHMARK(BM_DepartmentGrid)
-    ->ArgName("quotas")
-    ->Arg(10000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DepartmentGrid)->Apply(AtYearSizes)->Iterations(5);
 
 }  // namespace
 
